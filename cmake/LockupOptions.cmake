@@ -1,0 +1,14 @@
+# Compile options shared by every target of the project.
+add_library(lockup_options INTERFACE)
+target_compile_options(lockup_options INTERFACE -Wall -Wextra -Wpedantic)
+target_include_directories(lockup_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(lockup_options INTERFACE
+    LOCKUP_VERSION="${PROJECT_VERSION}"
+    LOCKUP_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+    LOCKUP_IS_DEBUG_BUILD=$<BOOL:${LOCKUP_DEBUG_BUILD}>)
+
+if(LOCKUP_SANITIZE)
+    target_compile_options(lockup_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+    target_link_options(lockup_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/coroutine/Coroutine.h"
+#include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/core/Object.h"
+#include "engine/invoke/MethodKey.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// A behaviour attached to a game object. The engine calls the lifecycle hooks: `Awake` once when the object is
+// first active, `OnEnable`/`OnDisable` as it becomes active and enabled or stops being so, `Start` before its
+// first update, `FixedUpdate` every fixed step, `Update` and `LateUpdate` every frame, `OnDestroy` at the end.
+// Classes run in the order of their `ExecutionOrder` constant, then in scene order.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_GameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Active in the hierarchy, enabled, and its enable callback has run.
+    bool isActiveAndEnabled() const { return m_EnableCallbackActive; }
+    int ExecutionOrder() const { return m_ExecutionOrder; }
+    std::uint64_t SceneOrder() const { return m_SceneOrder; }
+
+    // Timed sequences owned by this component; they stop when it is disabled or destroyed.
+    CoroutineId StartCoroutine(Coroutine sequence, std::string name = {});
+    void StopCoroutine(CoroutineId id);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    bool IsCoroutineRunning(std::string_view name) const;
+
+    // Delayed calls by operation: the member pointer names the call.
+    template <class T>
+    void Invoke(void (T::*method)(), double delaySeconds) {
+        ScheduleCall(MethodKey(method), BindSelf(method), delaySeconds, std::nullopt);
+    }
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), double delaySeconds, double repeatRate);
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelCall(MethodKey(method));
+    }
+    void CancelInvoke();
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return IsCallScheduled(MethodKey(method));
+    }
+    bool IsInvoking() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    template <class T>
+    std::function<void()> BindSelf(void (T::*method)());
+    void ScheduleCall(MethodKey key, std::function<void()> call, double delay, std::optional<double> repeat);
+    void CancelCall(const MethodKey& key);
+    bool IsCallScheduled(const MethodKey& key) const;
+    void ReportInvalidRepeatRate(double repeatRate) const;
+    World& GetWorld() const;
+
+    GameObject* m_GameObject = nullptr;
+    int m_ExecutionOrder = 0;
+    std::uint64_t m_SceneOrder = 0;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_CreationPending = false;
+    bool m_EnableCallbackActive = false;
+    bool m_Started = false;
+    bool m_DestroyRequested = false;
+    bool m_Destroyed = false;
+};
+
+template <class T>
+std::function<void()> Component::BindSelf(void (T::*method)()) {
+    static_assert(std::is_base_of_v<Component, T>, "delayed calls name a member of a component class");
+    T* self = dynamic_cast<T*>(this);
+    return [self, method] {
+        if (self != nullptr) (self->*method)();
+    };
+}
+
+template <class T>
+void Component::InvokeRepeating(void (T::*method)(), double delaySeconds, double repeatRate) {
+    if (repeatRate <= 0.0) {
+        ReportInvalidRepeatRate(repeatRate);
+        return;
+    }
+    ScheduleCall(MethodKey(method), BindSelf(method), delaySeconds, repeatRate);
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 359.9995f) wrapped = 0.0f;
+    return wrapped;
+}
+}  // namespace
+
+glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
+    const glm::vec3 radians = glm::radians(degrees);
+    return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
+}
+
+glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float roll = 0.0f;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
+    return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)), WrapDegrees(glm::degrees(roll))};
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) return;
+    if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
+
+    const glm::vec3 worldPosition = position();
+    const glm::quat worldRotation = rotation();
+    const glm::vec3 worldScale = lossyScale();
+
+    DetachFromParent();
+    Scene& targetScene = parent != nullptr ? parent->gameObject().scene() : gameObject().scene();
+    if (parent != nullptr) {
+        m_Parent = parent;
+        parent->m_Children.push_back(this);
+    }
+    targetScene.AdoptSubtree(gameObject(), parent == nullptr);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent != nullptr ? parent->lossyScale() : glm::vec3(1.0f);
+        m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+    }
+    gameObject().RefreshActiveInHierarchy();
+}
+
+void Transform::DetachFromParent() {
+    if (m_Parent == nullptr) {
+        gameObject().scene().RemoveRoot(gameObject());
+        return;
+    }
+    std::erase(m_Parent->m_Children, this);
+    m_Parent = nullptr;
+}
+
+Transform& Transform::root() {
+    Transform* at = this;
+    while (at->m_Parent != nullptr) at = at->m_Parent;
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at != nullptr; at = at->m_Parent) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return m_Children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_Parent == nullptr) return gameObject().scene().RootIndex(gameObject());
+    const std::vector<Transform*>& siblings = m_Parent->m_Children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (m_Parent == nullptr) {
+        gameObject().scene().SetRootIndex(gameObject(), index);
+        return;
+    }
+    std::vector<Transform*>& siblings = m_Parent->m_Children;
+    std::erase(siblings, this);
+    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : m_Children) {
+        if (child->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(m_LocalRotation); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = EulerToQuaternion(degrees); }
+
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+           glm::scale(glm::mat4(1.0f), m_LocalScale);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 matrix = LocalMatrix();
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) matrix = at->LocalMatrix() * matrix;
+    return matrix;
+}
+
+glm::vec3 Transform::position() const {
+    if (m_Parent == nullptr) return m_LocalPosition;
+    return glm::vec3(m_Parent->localToWorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    m_LocalPosition = m_Parent == nullptr ? position : m_Parent->InverseTransformPoint(position);
+}
+
+glm::quat Transform::rotation() const {
+    glm::quat world = m_LocalRotation;
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) world = at->m_LocalRotation * world;
+    return world;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    const glm::quat parentRotation = m_Parent == nullptr ? glm::quat(1, 0, 0, 0) : m_Parent->rotation();
+    m_LocalRotation = glm::normalize(glm::inverse(parentRotation) * rotation);
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 scale = m_LocalScale;
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) scale *= at->m_LocalScale;
+    return scale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+    return glm::inverse(rotation()) * direction;
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+    m_LocalRotation = glm::normalize(m_LocalRotation * EulerToQuaternion(eulerDegrees));
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of a game object, relative to its parent, and its place among its siblings.
+// Property-style names as game code reads them (`position()`, `SetPosition`).
+class Transform : public Component {
+public:
+    Transform* parent() const { return m_Parent; }
+    // Keeps the world pose by default, as moving an object under another in a scene does.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int childCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int index) const;
+    std::span<Transform* const> Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+
+    const glm::vec3& localPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    const glm::quat& localRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    const glm::vec3& localScale() const { return m_LocalScale; }
+    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    // Euler angles in degrees, applied Z, then X, then Y.
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+
+    void Translate(const glm::vec3& offset) { SetPosition(position() + offset); }
+    void Rotate(const glm::vec3& eulerDegrees);
+
+    static glm::quat EulerToQuaternion(const glm::vec3& degrees);
+    static glm::vec3 QuaternionToEuler(const glm::quat& rotation);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class World;
+
+    glm::mat4 LocalMatrix() const;
+    void DetachFromParent();
+
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    glm::vec3 m_LocalPosition{0.0f};
+    glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_LocalScale{1.0f};
+};
+
+}  // namespace engine

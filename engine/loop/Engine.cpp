@@ -1,0 +1,84 @@
+#include "engine/loop/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Engine* s_Current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : m_Random(config.seed),
+      m_Prefs(config.dataDirectory / kPreferencesFileName, m_Log),
+      m_Application(ApplicationInfo{config.dataDirectory, config.version, config.isDebugBuild},
+                    std::move(config.urlOpener), m_Log),
+      m_Dispatcher(m_Log),
+      m_Resources(config.assetsDirectory, m_Log),
+      m_World(m_Time, m_Log),
+      m_Scenes(m_World, m_Log) {
+    assert(s_Current == nullptr && "only one engine runs at a time");
+    s_Current = this;
+}
+
+Engine::~Engine() {
+    // Components may reach the services while their scenes are destroyed, so this engine stays current until then.
+    m_Scenes.UnloadAll();
+    m_Prefs.Commit();
+    s_Current = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(s_Current != nullptr && "no engine is running");
+    return *s_Current;
+}
+
+bool Engine::HasInstance() { return s_Current != nullptr; }
+
+void Engine::Frame(double unscaledDeltaSeconds) {
+    m_Time.BeginFrame(unscaledDeltaSeconds);
+    m_Scenes.ProcessLoads();
+    m_Dispatcher.Drain(m_Time.unscaledTime());
+    m_Hooks.Run(FramePhase::Input);
+    m_World.RunPendingStarts();
+    RunFixedSteps();
+    m_World.RunPendingStarts();
+    m_World.Update();
+    m_World.Coroutines().ResumeFramePass();
+    m_World.DelayedCalls().Run(m_Time.time());
+    m_Hooks.Run(FramePhase::Tweens);
+    m_World.LateUpdate();
+    m_Hooks.Run(FramePhase::InterfaceEvents);
+    m_Hooks.Run(FramePhase::Render);
+    m_World.Coroutines().ResumeEndOfFramePass();
+    m_World.FlushDestroyQueue();
+    m_Prefs.Commit();
+}
+
+void Engine::RunFixedSteps() {
+    // Fixed steps follow scaled time: a slower time scale runs fewer of them, time scale 0 none.
+    m_FixedAccumulator += m_Time.deltaTime();
+    const double step = m_Time.fixedDeltaTime();
+    // A small tolerance keeps a frame of exactly one step from landing a hair short of it.
+    while (m_FixedAccumulator + 1e-9 >= step) {
+        m_FixedAccumulator -= step;
+        m_Time.BeginFixedStep();
+        m_World.FixedUpdate();
+        m_Hooks.Run(FramePhase::FixedStep);
+        m_Time.EndFixedStep();
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (m_Application.isPaused() == paused) return;
+    m_Application.NotifyPaused(paused);
+    m_World.BroadcastApplicationPause(paused);
+    if (paused) m_Prefs.Commit();
+}
+
+void Engine::NotifyQuit() {
+    m_World.BroadcastApplicationQuit();
+    m_Prefs.Commit();
+}
+
+}  // namespace engine

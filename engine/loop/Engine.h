@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/dispatch/MainThreadDispatcher.h"
+#include "engine/log/Logger.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataDirectory;
+    std::filesystem::path assetsDirectory;
+    std::uint64_t seed = 0;
+    std::string version;
+    bool isDebugBuild = false;
+    std::unique_ptr<UrlOpener> urlOpener;
+};
+
+// The running engine: its services and the frame loop that drives every component. One exists at a time; game
+// and SDK code reach the services through `Engine::Get()`.
+class Engine {
+public:
+    static constexpr const char* kPreferencesFileName = "preferences.sqlite";
+
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool HasInstance();
+
+    Logger& log() { return m_Log; }
+    Time& time() { return m_Time; }
+    Random& random() { return m_Random; }
+    PreferenceStore& prefs() { return m_Prefs; }
+    Application& application() { return m_Application; }
+    MainThreadDispatcher& dispatcher() { return m_Dispatcher; }
+    Resources& resources() { return m_Resources; }
+    World& world() { return m_World; }
+    SceneManager& scenes() { return m_Scenes; }
+    FrameHooks& hooks() { return m_Hooks; }
+
+    // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
+    void Frame(double unscaledDeltaSeconds);
+
+    // The application went to the background or came back; preferences are committed on pausing.
+    void SetPaused(bool paused);
+    // The application is closing: components hear it and the preferences are committed.
+    void NotifyQuit();
+
+private:
+    void RunFixedSteps();
+
+    Logger m_Log;
+    Time m_Time;
+    Random m_Random;
+    PreferenceStore m_Prefs;
+    Application m_Application;
+    MainThreadDispatcher m_Dispatcher;
+    Resources m_Resources;
+    FrameHooks m_Hooks;
+    World m_World;
+    SceneManager m_Scenes;
+    double m_FixedAccumulator = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// The points of the frame where engine systems outside the component model (physics, tweens, interface
+// events, rendering) do their work.
+enum class FramePhase { Input, FixedStep, Tweens, InterfaceEvents, Render };
+
+class FrameHooks {
+public:
+    using HookId = std::uint64_t;
+
+    HookId Add(FramePhase phase, std::function<void()> hook);
+    void Remove(HookId id);
+    void Run(FramePhase phase) const;
+
+private:
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+
+    std::vector<Hook> m_Hooks;
+    HookId m_NextId = 1;
+};
+
+}  // namespace engine
