@@ -1,0 +1,165 @@
+#include "app/cli/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage:\n"
+    "  lockup                                   play in a window; with no display, the headless demo\n"
+    "  lockup --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
+    "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
+    "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
+    "  lockup --help | --version\n";
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : m_Arguments(arguments) {}
+
+    bool Done() const { return m_Next >= m_Arguments.size(); }
+    std::string_view Take() { return m_Arguments[m_Next++]; }
+    std::optional<std::string_view> TakeValue() {
+        if (Done()) return std::nullopt;
+        return Take();
+    }
+
+private:
+    std::span<const std::string_view> m_Arguments;
+    std::size_t m_Next = 0;
+};
+
+std::optional<double> ParsePositiveSeconds(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+template <class Integer>
+std::optional<Integer> ParseInteger(std::string_view text, Integer minimum) {
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum) return std::nullopt;
+    return value;
+}
+
+CommandLineError Error(std::string message) { return CommandLineError{std::move(message)}; }
+
+CommandLineError MissingValue(std::string_view option, std::string_view what) {
+    return Error(std::string(option) + " needs " + std::string(what));
+}
+
+CommandLineError BadValue(std::string_view option, std::string_view value, std::string_view what) {
+    return Error(std::string(option) + ": '" + std::string(value) + "' is not " + std::string(what));
+}
+
+std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
+    PrefsOptions options;
+    const std::optional<std::string_view> action = reader.TakeValue();
+    if (!action) return Error("prefs needs an action: dump, get KEY or clear");
+    if (*action == "dump") {
+        options.action = PrefsOptions::Action::Dump;
+    } else if (*action == "clear") {
+        options.action = PrefsOptions::Action::Clear;
+    } else if (*action == "get") {
+        options.action = PrefsOptions::Action::Get;
+        const std::optional<std::string_view> key = reader.TakeValue();
+        if (!key || key->starts_with("--")) return Error("prefs get needs a KEY");
+        options.key = std::string(*key);
+    } else {
+        return Error("unknown prefs action '" + std::string(*action) + "'");
+    }
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
+        const std::optional<std::string_view> value = reader.TakeValue();
+        if (!value || value->empty()) return MissingValue(argument, "a folder");
+        options.dataDirectory = std::filesystem::path(std::string(*value));
+    }
+    return options;
+}
+
+}  // namespace
+
+std::string_view Usage() { return kUsage; }
+
+std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::string_view> arguments) {
+    ArgumentReader reader(arguments);
+    if (!arguments.empty() && arguments.front() == "prefs") {
+        reader.Take();
+        return ParsePrefs(reader);
+    }
+
+    RunOptions options;
+    bool headless = false;
+    bool bench = false;
+    bool fixedDeltaGiven = false;
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        if (argument == "--help" || argument == "-h") return HelpRequest{};
+        if (argument == "--version") return VersionRequest{};
+        if (argument == "--headless") {
+            headless = true;
+        } else if (argument == "--bench") {
+            bench = true;
+        } else if (argument == "--seconds") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a number of seconds");
+            const auto seconds = ParsePositiveSeconds(*value);
+            if (!seconds) return BadValue(argument, *value, "a positive number of seconds");
+            options.headless.seconds = *seconds;
+        } else if (argument == "--frames") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a number of frames");
+            const auto frames = ParseInteger<long>(*value, 1);
+            if (!frames) return BadValue(argument, *value, "a positive whole number of frames");
+            options.headless.frames = *frames;
+        } else if (argument == "--fixed-dt") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a frame duration in seconds");
+            const auto seconds = ParsePositiveSeconds(*value);
+            if (!seconds || *seconds > 1.0) return BadValue(argument, *value, "a frame duration in (0, 1] seconds");
+            options.headless.fixedDeltaTime = *seconds;
+            fixedDeltaGiven = true;
+        } else if (argument == "--seed") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a number");
+            const auto seed = ParseInteger<std::uint64_t>(*value, 0);
+            if (!seed) return BadValue(argument, *value, "a whole number from 0 up");
+            options.seed = *seed;
+        } else if (argument == "--data-dir") {
+            const auto value = reader.TakeValue();
+            if (!value || value->empty()) return MissingValue(argument, "a folder");
+            options.dataDirectory = std::filesystem::path(std::string(*value));
+        } else {
+            return Error("unknown argument '" + std::string(argument) + "'");
+        }
+    }
+
+    if (headless && bench) return Error("--headless and --bench cannot be combined");
+    if (options.headless.seconds && options.headless.frames) {
+        return Error("--seconds and --frames cannot be combined");
+    }
+    if (bench) {
+        if (options.headless.seconds || fixedDeltaGiven) {
+            return Error(std::string(options.headless.seconds ? "--seconds" : "--fixed-dt") +
+                         " is not a --bench option");
+        }
+        options.mode = RunOptions::Mode::Bench;
+        if (options.headless.frames) options.benchFrames = *options.headless.frames;
+        return options;
+    }
+    if (!headless && (options.headless.seconds || options.headless.frames || fixedDeltaGiven)) {
+        return Error("--seconds, --frames and --fixed-dt need --headless");
+    }
+    options.mode = headless ? RunOptions::Mode::Headless : RunOptions::Mode::Play;
+    return options;
+}
+
+}  // namespace app

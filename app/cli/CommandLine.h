@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace app {
+
+struct HeadlessOptions {
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    double fixedDeltaTime = 1.0 / 60.0;
+};
+
+struct RunOptions {
+    enum class Mode { Play, Headless, Bench };
+    Mode mode = Mode::Play;
+    HeadlessOptions headless;
+    long benchFrames = 600;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
+struct PrefsOptions {
+    enum class Action { Dump, Get, Clear };
+    Action action = Action::Dump;
+    std::string key;
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
+struct HelpRequest {};
+struct VersionRequest {};
+
+using Command = std::variant<RunOptions, PrefsOptions, HelpRequest, VersionRequest>;
+
+struct CommandLineError {
+    std::string message;  // names the offending argument
+};
+
+// Reads the whole command line before anything runs, so a bad argument changes nothing on disk.
+std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::string_view> arguments);
+
+std::string_view Usage();
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+#include "app/prefs/PrefsCommand.h"
+#include "app/runtime/BenchRunner.h"
+#include "app/runtime/HeadlessRunner.h"
+
+namespace {
+
+int Run(const app::Command& command) {
+    if (std::holds_alternative<app::HelpRequest>(command)) {
+        std::cout << "Lockup " << LOCKUP_VERSION << " - storage-unit auctions\n\n" << app::Usage();
+        return 0;
+    }
+    if (std::holds_alternative<app::VersionRequest>(command)) {
+        std::cout << "lockup " << LOCKUP_VERSION << "\n";
+        return 0;
+    }
+    if (const auto* prefs = std::get_if<app::PrefsOptions>(&command)) return app::RunPrefsCommand(*prefs, std::cout);
+
+    const auto& options = std::get<app::RunOptions>(command);
+    switch (options.mode) {
+        case app::RunOptions::Mode::Bench: return app::RunBench(options);
+        case app::RunOptions::Mode::Headless: return app::RunHeadless(options);
+        case app::RunOptions::Mode::Play:
+            // Until the game has a window, playing runs the headless demo.
+            return app::RunHeadless(options);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = app::ParseCommandLine(arguments);
+    if (const auto* error = std::get_if<app::CommandLineError>(&parsed)) {
+        std::cerr << "lockup: " << error->message << "\n\n" << app::Usage();
+        return 2;
+    }
+    return Run(std::get<app::Command>(parsed));
+}

@@ -1,0 +1,50 @@
+#include "app/runtime/GameHost.h"
+
+#include <atomic>
+#include <csignal>
+
+#include "app/runtime/DataDirectory.h"
+#include "content/GameContent.h"
+#include "platform/url/RecordingUrlOpener.h"
+
+namespace app {
+
+namespace {
+std::atomic<bool> s_StopRequested{false};
+
+extern "C" void OnStopSignal(int) { s_StopRequested.store(true); }
+}  // namespace
+
+bool StopRequested() { return s_StopRequested.load(); }
+
+void InstallStopHandlers() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed) {
+    engine::EngineConfig config;
+    config.dataDirectory = dataDirectory;
+    config.assetsDirectory = ResolveAssetsDirectory();
+    config.seed = seed;
+    config.version = LOCKUP_VERSION;
+    config.isDebugBuild = LOCKUP_IS_DEBUG_BUILD != 0;
+    config.urlOpener = std::make_unique<platform::RecordingUrlOpener>(dataDirectory);
+    m_Engine = std::make_unique<engine::Engine>(std::move(config));
+    content::RegisterGameContent(*m_Engine);
+}
+
+GameHost::~GameHost() {
+    if (m_Engine) m_Engine->NotifyQuit();
+}
+
+long GameHost::RunFrames(long frames, double frameSeconds) {
+    long ran = 0;
+    while (ran < frames && !StopRequested() && !m_Engine->application().isQuitting()) {
+        m_Engine->Frame(frameSeconds);
+        ++ran;
+    }
+    return ran;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/loop/Engine.h"
+
+namespace app {
+
+// The game as the command line starts it: an engine on the player's data folder with the game's scenes
+// registered.
+class GameHost {
+public:
+    GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed);
+    ~GameHost();
+
+    engine::Engine& engine() { return *m_Engine; }
+
+    // Runs frames of `frameSeconds` each until `frames` have run or the game asks to quit; returns the count.
+    long RunFrames(long frames, double frameSeconds);
+
+private:
+    std::unique_ptr<engine::Engine> m_Engine;
+};
+
+// Set by SIGINT and SIGTERM: the running loop finishes its frame and the game closes cleanly.
+bool StopRequested();
+void InstallStopHandlers();
+
+}  // namespace app

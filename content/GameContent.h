@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+inline constexpr int kSplashSceneIndex = 0;
+inline constexpr int kGameSceneIndex = 1;
+
+// Registers the game's scenes (by build index) and object templates with the engine.
+void RegisterGameContent(engine::Engine& engine);
+
+}  // namespace content

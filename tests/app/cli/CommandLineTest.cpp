@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+
+namespace {
+
+using app::CommandLineError;
+using app::RunOptions;
+
+std::variant<app::Command, CommandLineError> Parse(std::vector<std::string_view> arguments) {
+    return app::ParseCommandLine(arguments);
+}
+
+TEST(CommandLineTest, ReadsTheRunModes) {
+    const auto headless = Parse({"--headless", "--frames", "30", "--fixed-dt", "0.02", "--seed", "7",
+                                 "--data-dir", "/tmp/d"});
+    const auto& run = std::get<RunOptions>(std::get<app::Command>(headless));
+    EXPECT_EQ(run.mode, RunOptions::Mode::Headless);
+    EXPECT_EQ(run.headless.frames, 30);
+    EXPECT_DOUBLE_EQ(run.headless.fixedDeltaTime, 0.02);
+    EXPECT_EQ(run.seed, 7u);
+    EXPECT_EQ(run.dataDirectory, std::filesystem::path("/tmp/d"));
+
+    const auto bench = std::get<RunOptions>(std::get<app::Command>(Parse({"--bench", "--frames", "90"})));
+    EXPECT_EQ(bench.mode, RunOptions::Mode::Bench);
+    EXPECT_EQ(bench.benchFrames, 90);
+
+    const auto play = std::get<RunOptions>(std::get<app::Command>(Parse({})));
+    EXPECT_EQ(play.mode, RunOptions::Mode::Play);
+}
+
+TEST(CommandLineTest, ReadsThePrefsActions) {
+    const auto get = std::get<app::PrefsOptions>(std::get<app::Command>(Parse({"prefs", "get", "Coins", "--data-dir", "d"})));
+    EXPECT_EQ(get.action, app::PrefsOptions::Action::Get);
+    EXPECT_EQ(get.key, "Coins");
+    EXPECT_EQ(get.dataDirectory, std::filesystem::path("d"));
+}
+
+TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string mentions;
+    };
+    const std::vector<Case> cases{
+        {{"--fly"}, "'--fly'"},
+        {{"--headless", "--seconds"}, "--seconds needs"},
+        {{"--headless", "--seconds", "abc"}, "'abc'"},
+        {{"--headless", "--seconds", "-1"}, "'-1'"},
+        {{"--headless", "--seconds", "nan"}, "'nan'"},
+        {{"--headless", "--frames", "2.5"}, "'2.5'"},
+        {{"--headless", "--frames", "0"}, "'0'"},
+        {{"--headless", "--fixed-dt", "5"}, "'5'"},
+        {{"--headless", "--seed", "-3"}, "'-3'"},
+        {{"--headless", "--seconds", "1", "--frames", "2"}, "cannot be combined"},
+        {{"--frames", "2"}, "need --headless"},
+        {{"--bench", "--headless"}, "cannot be combined"},
+        {{"--bench", "--seconds", "3"}, "--seconds"},
+        {{"--data-dir"}, "--data-dir needs"},
+        {{"prefs"}, "needs an action"},
+        {{"prefs", "get"}, "needs a KEY"},
+        {{"prefs", "wipe"}, "'wipe'"},
+        {{"prefs", "dump", "--verbose"}, "'--verbose'"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        const auto* error = std::get_if<CommandLineError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.mentions;
+        EXPECT_NE(error->message.find(c.mentions), std::string::npos) << error->message;
+    }
+}
+
+}  // namespace
