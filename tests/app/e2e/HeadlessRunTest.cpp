@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/e2e/LockupProcess.h"
+#include "tests/support/TempDirectory.h"
+
+using testing_support::RunLockup;
+using testing_support::StartLockup;
+using testing_support::TempDirectory;
+
+namespace {
+
+nlohmann::json Dump(const TempDirectory& data) {
+    const auto result = RunLockup({"prefs", "dump", "--data-dir", data.path().string()});
+    EXPECT_EQ(result.exitCode, 0);
+    return nlohmann::json::parse(result.out);
+}
+
+TEST(HeadlessRunTest, EveryLaunchIsCountedInTheStore) {
+    TempDirectory data;
+    for (int run = 0; run < 2; ++run) {
+        const auto result = RunLockup({"--headless", "--seconds", "5", "--data-dir", data.path().string()});
+        ASSERT_EQ(result.exitCode, 0);
+        EXPECT_EQ(nlohmann::json::parse(result.out).at("scene"), "Game");
+    }
+    const nlohmann::json dump = Dump(data);
+    EXPECT_EQ(dump.at("GameLaunchCount"), (nlohmann::json{{"type", "int"}, {"value", 2}}));
+
+    const auto get = RunLockup({"prefs", "get", "GameLaunchCount", "--data-dir", data.path().string()});
+    EXPECT_EQ(get.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(get.out).at("GameLaunchCount").at("value"), 2);
+    EXPECT_EQ(RunLockup({"prefs", "get", "NoSuchKey", "--data-dir", data.path().string()}).exitCode, 1);
+
+    EXPECT_EQ(RunLockup({"prefs", "clear", "--data-dir", data.path().string()}).exitCode, 0);
+    EXPECT_TRUE(Dump(data).empty());
+}
+
+TEST(HeadlessRunTest, KillingARunAtAnyMomentKeepsTheStoreWhole) {
+    TempDirectory data;
+    // Each run is killed at a different moment; every run lives long past its first frame, so each launch
+    // must have been committed and the store must open cleanly the next time.
+    const int runs = 6;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t pid = StartLockup({"--headless", "--frames", "100000000", "--data-dir", data.path().string()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * run));
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    const nlohmann::json dump = Dump(data);
+    EXPECT_EQ(dump.at("GameLaunchCount").at("value"), runs);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
+            << "the store was never moved aside: " << entry.path();
+    }
+}
+
+TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndWriteNothing) {
+    TempDirectory data;
+    const auto folder = data.path() / "never-created";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--frames", "x", "--data-dir", folder.string()},
+          std::vector<std::string>{"--data-dir", folder.string(), "--warp"},
+          std::vector<std::string>{"prefs", "nuke", "--data-dir", folder.string()}}) {
+        EXPECT_EQ(RunLockup(arguments).exitCode, 2) << arguments[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(HeadlessRunTest, BenchPrintsItsFigures) {
+    const auto result = RunLockup({"--bench", "--frames", "30"});
+    ASSERT_EQ(result.exitCode, 0);
+    const nlohmann::json figures = nlohmann::json::parse(result.out);
+    EXPECT_EQ(figures.at("frames"), 30);
+    EXPECT_GT(figures.at("frame_ms_median").get<double>(), 0.0);
+    EXPECT_GE(figures.at("frame_ms_p99").get<double>(), figures.at("frame_ms_median").get<double>());
+    EXPECT_TRUE(figures.contains("allocations_per_frame"));
+}
+
+}  // namespace
