@@ -14,9 +14,11 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 class World;
+struct Collision;
 
 // A behaviour attached to a game object. The engine calls the lifecycle hooks: `Awake` once when the object is
 // first active, `OnEnable`/`OnDisable` as it becomes active and enabled or stops being so, `Start` before its
@@ -74,6 +76,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Contacts, delivered after the physics step to the components of both objects involved.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend class GameObject;

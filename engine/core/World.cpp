@@ -237,6 +237,36 @@ void World::BroadcastApplicationQuit() {
     ForEachActive([this](Component& component) { Call(component, &Component::OnApplicationQuit); });
 }
 
+template <class Hook>
+void World::SendToObject(GameObject& object, const char* what, Hook hook) {
+    if (!object.activeInHierarchy()) return;
+    for (const Ref<Component>& ref : BehavioursOf(object)) {
+        Component* component = ref.Get();
+        if (component == nullptr || !component->m_EnableCallbackActive) continue;
+        try {
+            hook(*component);
+        } catch (const std::exception& error) {
+            m_Log.Error(DottedTypeName(typeid(*component)) + " threw on " + what + ": " + error.what());
+        }
+    }
+}
+
+void World::SendTriggerEnter(GameObject& object, Collider& other) {
+    SendToObject(object, "trigger enter", [&other](Component& c) { c.OnTriggerEnter(other); });
+}
+
+void World::SendTriggerExit(GameObject& object, Collider& other) {
+    SendToObject(object, "trigger exit", [&other](Component& c) { c.OnTriggerExit(other); });
+}
+
+void World::SendCollisionEnter(GameObject& object, const Collision& collision) {
+    SendToObject(object, "collision enter", [&collision](Component& c) { c.OnCollisionEnter(collision); });
+}
+
+void World::SendCollisionExit(GameObject& object, const Collision& collision) {
+    SendToObject(object, "collision exit", [&collision](Component& c) { c.OnCollisionExit(collision); });
+}
+
 std::size_t World::ActiveComponentCount() const {
     return static_cast<std::size_t>(std::count_if(m_Active.begin(), m_Active.end(),
                                                   [](const Entry& entry) { return entry.component != nullptr; }));

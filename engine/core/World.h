@@ -48,6 +48,11 @@ public:
     void LateUpdate();
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
+    // Sends a contact to every active and enabled component of `object` (the physics system calls these).
+    void SendTriggerEnter(GameObject& object, Collider& other);
+    void SendTriggerExit(GameObject& object, Collider& other);
+    void SendCollisionEnter(GameObject& object, const Collision& collision);
+    void SendCollisionExit(GameObject& object, const Collision& collision);
 
     std::size_t ActiveComponentCount() const;
 
@@ -77,6 +82,8 @@ private:
     template <class Pass>
     void ForEachActive(Pass pass);
     void Call(Component& component, void (Component::*hook)());
+    template <class Hook>
+    void SendToObject(GameObject& object, const char* what, Hook hook);
     void ReleaseComponent(Component& component);
 
     Time& m_Time;

@@ -48,6 +48,7 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_World.DelayedCalls().Run(m_Time.time());
     m_Hooks.Run(FramePhase::Tweens);
     m_World.LateUpdate();
+    m_Hooks.Run(FramePhase::LateTweens);
     m_Hooks.Run(FramePhase::InterfaceEvents);
     m_Hooks.Run(FramePhase::Render);
     m_World.Coroutines().ResumeEndOfFramePass();

@@ -7,8 +7,9 @@
 namespace engine {
 
 // The points of the frame where engine systems outside the component model (physics, tweens, interface
-// events, rendering) do their work.
-enum class FramePhase { Input, FixedStep, Tweens, InterfaceEvents, Render };
+// events, rendering) do their work, in frame order: Input, then every fixed step's FixedStep, Tweens after
+// the delayed calls, LateTweens after the late updates, InterfaceEvents, Render.
+enum class FramePhase { Input, FixedStep, Tweens, LateTweens, InterfaceEvents, Render };
 
 class FrameHooks {
 public:
