@@ -8,11 +8,13 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
 class Logger;
 class Scene;
 class Time;
+struct Collision;
 
 // Runs the life of every component: creation, enabling, first frame, the update passes, disabling and
 // destruction, in execution order and then scene order. It also owns the timed sequences and delayed calls.
