@@ -7,8 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : m_Scene(&scene), m_Name(std::move(name)) {
-    auto transform = std::unique_ptr<Transform>(new Transform());
+GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform)
+    : m_Scene(&scene), m_Name(std::move(name)) {
     m_Transform = transform.get();
     m_Transform->m_GameObject = this;
     m_Transform->m_Awoken = true;

@@ -63,7 +63,7 @@ private:
     friend class Transform;
     friend class World;
 
-    GameObject(Scene& scene, std::string name);
+    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
 
     Component& Attach(std::unique_ptr<Component> component, int executionOrder);
     void RefreshActiveInHierarchy();

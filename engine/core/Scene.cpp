@@ -13,7 +13,11 @@ Scene::Scene(World& world, std::string name, int buildIndex)
 Scene::~Scene() { DestroyAllObjects(); }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    return CreateGameObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform)));
     GameObject& created = *object;
     Insert(std::move(object));
     m_Roots.push_back(&created);

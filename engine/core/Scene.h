@@ -26,6 +26,8 @@ public:
     bool isLoaded() const { return !m_Loading; }
 
     GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // With a transform of a derived kind (the interface's rect transform).
+    GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     std::span<GameObject* const> GetRootGameObjects() const { return m_Roots; }
     std::size_t ObjectCount() const { return m_Objects.size(); }
 

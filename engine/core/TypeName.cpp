@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -11,12 +12,18 @@ std::string DottedTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
-    for (std::string::size_type at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-        name.replace(at, 2, ".");
-        at += 1;
+    const std::string_view name = (status == 0 && demangled) ? demangled.get() : type.name();
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (name.compare(at, 2, "::") == 0) {
+            dotted += '.';
+            ++at;
+        } else {
+            dotted += name[at];
+        }
     }
-    return name;
+    return dotted;
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Time.BeginFrame(unscaledDeltaSeconds);
     m_Scenes.ProcessLoads();
     m_Dispatcher.Drain(m_Time.unscaledTime());
-    m_Hooks.Run(FramePhase::Input);
+    m_Hooks.Run(FramePhase::Input);  // the backend reports what happened since the last frame
+    m_Input.BeginFrame();
     m_World.RunPendingStarts();
     RunFixedSteps();
     m_World.RunPendingStarts();

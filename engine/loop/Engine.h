@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/dispatch/MainThreadDispatcher.h"
+#include "engine/input/Input.h"
 #include "engine/log/Logger.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -15,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/window/Screen.h"
 
 namespace engine {
 
@@ -47,6 +49,8 @@ public:
     PreferenceStore& prefs() { return m_Prefs; }
     Application& application() { return m_Application; }
     MainThreadDispatcher& dispatcher() { return m_Dispatcher; }
+    Input& input() { return m_Input; }
+    Screen& screen() { return m_Screen; }
     Resources& resources() { return m_Resources; }
     World& world() { return m_World; }
     SceneManager& scenes() { return m_Scenes; }
@@ -69,6 +73,8 @@ private:
     PreferenceStore m_Prefs;
     Application m_Application;
     MainThreadDispatcher m_Dispatcher;
+    Input m_Input;
+    Screen m_Screen;
     Resources m_Resources;
     FrameHooks m_Hooks;
     World m_World;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 image the renderer can draw with: sprites, the font atlas, icons, and the targets that cameras
+// render into. The pixels live on the CPU side; the renderer uploads them again whenever `version` changes.
+// Row 0 is the bottom row, matching the bottom-left origin of screen and interface coordinates.
+class Texture {
+public:
+    Texture(std::string name, int width, int height);
+
+    const std::string& name() const { return m_Name; }
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    std::uint64_t version() const { return m_Version; }
+
+    // A render target is drawn into by a camera on the GPU; its CPU pixels stay empty.
+    bool isRenderTarget() const { return m_IsRenderTarget; }
+    void SetRenderTarget(bool isRenderTarget) { m_IsRenderTarget = isRenderTarget; }
+    // Linear filtering by default; nearest for pixel-exact atlases.
+    bool filterNearest() const { return m_FilterNearest; }
+    void SetFilterNearest(bool nearest) { m_FilterNearest = nearest; }
+
+    const std::vector<std::uint8_t>& pixels() const { return m_Pixels; }
+    // Write access; marks the texture for upload.
+    std::vector<std::uint8_t>& EditPixels();
+    void SetPixel(int x, int y, std::uint32_t rgba);
+    std::uint32_t GetPixel(int x, int y) const;
+    void Resize(int width, int height);
+
+private:
+    std::string m_Name;
+    int m_Width;
+    int m_Height;
+    std::uint64_t m_Version = 1;
+    bool m_IsRenderTarget = false;
+    bool m_FilterNearest = false;
+    std::vector<std::uint8_t> m_Pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Texture;
+
+// What the interface draws over the 3D view in one frame: triangles in screen pixels (origin bottom-left,
+// y up), textured and tinted, in painter's order. The interface fills it; the renderer draws it as it is.
+struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;  // linear 0..1, multiplied with the texture (premultiplied alpha is not used)
+};
+
+struct UiDrawCommand {
+    const Texture* texture = nullptr;  // null draws plain colour
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::optional<glm::vec4> clipRect;  // x, y, width, height in screen pixels
+};
+
+class UiDrawList {
+public:
+    void Clear();
+
+    // Adds a quad from its four corners (bottom-left, bottom-right, top-right, top-left), merging into the
+    // last command when the texture and clip are the same, so a whole canvas batches into few draws.
+    void AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                 const glm::vec4& color, const std::optional<glm::vec4>& clipRect = std::nullopt);
+
+    const std::vector<UiVertex>& vertices() const { return m_Vertices; }
+    const std::vector<std::uint32_t>& indices() const { return m_Indices; }
+    const std::vector<UiDrawCommand>& commands() const { return m_Commands; }
+
+private:
+    std::vector<UiVertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
+    std::vector<UiDrawCommand> m_Commands;
+};
+
+}  // namespace engine
