@@ -1,0 +1,183 @@
+#include "sdk/core/gamestate/GameManager.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/loop/Engine.h"
+#include "sdk/core/settings/GameConfig.h"
+#include "sdk/core/storage/StorageManager.h"
+
+namespace VelmoraSDKSlim {
+
+namespace {
+// Stored until remote values exist; the remote default is one continue per level.
+constexpr std::string_view kMaxContinueAmount = "MaxContinueAmount";
+constexpr int kDefaultMaxContinueAmount = 1;
+constexpr int kDefaultFrameRate = 60;
+}  // namespace
+
+namespace GameManagerV1 {
+
+int GameManagerBase::MaxContinueAmount() const {
+    return engine::Engine::Get().prefs().GetInt(kMaxContinueAmount, kDefaultMaxContinueAmount);
+}
+
+void GameManagerBase::SetMaxContinueAmount(int value) {
+    engine::Engine::Get().prefs().SetInt(kMaxContinueAmount, value);
+}
+
+void GameManagerBase::OnAwakeEvent() {
+    Singleton::OnAwakeEvent();
+    SetDefaultFPS();
+    if (const GameConfig* config = GameConfig::Instance()) config->Debug.InitOnGameManagerAwakeEvent();
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetGameOverSessionAttempts(0);
+    storage.SetGameWonSessionAttempts(0);
+    GameState = eGameState::Idle;
+    CurrContinueAmount = 0;
+    engine::Engine::Get().time().SetTimeScale(1.0);
+}
+
+void GameManagerBase::Start() {
+    LevelLoaded();
+}
+
+void GameManagerBase::SetDefaultFPS() {
+    engine::Engine::Get().application().SetTargetFrameRate(kDefaultFrameRate);
+}
+
+void GameManagerBase::LevelLoaded() {
+    OnLevelLoaded.Raise();
+}
+
+void GameManagerBase::StartGame() {
+    LevelStarted();
+}
+
+void GameManagerBase::LevelStarted() {
+    GameState = eGameState::Playing;
+    CurrContinueAmount = 0;
+    OnLevelStarted.Raise();
+}
+
+void GameManagerBase::GameOver(bool i_ForceNoContinue) {
+    if (CurrContinueAmount >= MaxContinueAmount() || i_ForceNoContinue) {
+        LevelFailedNoContinue();
+    } else {
+        LevelFailed();
+    }
+}
+
+void GameManagerBase::LevelFailed() {
+    GameState = eGameState::GamePreOver;
+    OnLevelFailed.Raise();
+}
+
+void GameManagerBase::LevelContinue() {
+    GameState = eGameState::Playing;
+    ++CurrContinueAmount;
+    OnLevelContinue.Raise();
+}
+
+void GameManagerBase::LevelFailedNoContinue() {
+    GameState = eGameState::GameOver;
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetGameOverSessionAttempts(storage.GameOverSessionAttempts() + 1);
+    OnLevelFailedNoContinue.Raise();
+}
+
+void GameManagerBase::LevelCompleted() {
+    GameState = eGameState::Finished;
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetGameWonSessionAttempts(storage.GameWonSessionAttempts() + 1);
+    OnLevelCompleted.Raise();
+}
+
+void GameManagerBase::ResetAndAnnounce(GameEvent& reset) {
+    GameState = eGameState::Idle;
+    CurrContinueAmount = 0;
+    engine::Engine::Get().time().SetTimeScale(1.0);
+    reset.Raise();
+    LevelLoaded();
+}
+
+void GameManagerBase::ResetGame() {
+    ResetAndAnnounce(OnGameReset);
+}
+
+void GameManagerBase::ResetLevel() {
+    ResetAndAnnounce(OnLevelReset);
+}
+
+void GameManagerBase::PauseGame() {
+    if (GameState == eGameState::Playing) GameState = eGameState::Paused;
+    OnGamePause.Raise();
+}
+
+void GameManagerBase::UnPauseGame() {
+    if (GameState == eGameState::Paused) GameState = eGameState::Playing;
+    OnGameUnPause.Raise();
+}
+
+void GameManagerBase::SimulateGameLoop(Debugging::eGameLoopDebugType i_Type) {
+    const GameConfig* config = GameConfig::Instance();
+    if (config == nullptr || !config->Debug.DebugMode()) return;
+    using Debugging::eGameLoopDebugType;
+    switch (i_Type) {
+        case eGameLoopDebugType::Complete:
+            LevelCompleted();
+            break;
+        case eGameLoopDebugType::FailedWithRevive:
+            SimulateLevelFailedWithRevive();
+            break;
+        case eGameLoopDebugType::Failed:
+            GameOver(true);
+            break;
+        case eGameLoopDebugType::PrevLevel:
+            SimulatePrevLevel();
+            break;
+        case eGameLoopDebugType::NextLevel:
+            SimulateNextLevel();
+            break;
+        case eGameLoopDebugType::ResetLevel:
+            ResetLevel();
+            break;
+        case eGameLoopDebugType::ResetGame:
+            ResetGame();
+            break;
+    }
+}
+
+void GameManagerBase::SimulateLevelFailedWithRevive() {
+    if (MaxContinueAmount() == 0) SetMaxContinueAmount(1);
+    CurrContinueAmount = 0;
+    GameOver(false);
+}
+
+void GameManagerBase::SimulatePrevLevel() {
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetCurrentLevel(std::max(storage.CurrentLevel() - 1, storage.DefaultStartlevel));
+    GameManager::Instance().ResetGame();
+}
+
+void GameManagerBase::SimulateNextLevel() {
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    GameManager::Instance().ResetGame();
+}
+
+}  // namespace GameManagerV1
+
+void GameManager::OnAwakeEvent() {
+    GameManagerBase::OnAwakeEvent();
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetCurrentLevel(storage.HighScoreLevel());
+}
+
+void GameManager::LevelCompleted() {
+    GameManagerBase::LevelCompleted();
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+}
+
+}  // namespace VelmoraSDKSlim

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/core/settings/DebugVariablesEditor.h"
+#include "sdk/core/settings/InputVariablesEditor.h"
+#include "sdk/core/settings/MenuVariablesEditor.h"
+#include "sdk/core/singleton/SingletonAsset.h"
+
+namespace VelmoraSDKSlim {
+
+// The game's configuration asset (assets/settings/GameConfig.json).
+class GameConfig : public SingletonAsset<GameConfig> {
+public:
+    DebugVariablesEditor Debug;
+    InputVariablesEditor Input;
+    MenuVariablesEditor Menus;
+
+    template <class Visitor>
+    void VisitFields(Visitor& visitor) {
+        visitor("Debug", Debug);
+        visitor("Input", Input);
+        visitor("Menus", Menus);
+    }
+};
+
+}  // namespace VelmoraSDKSlim

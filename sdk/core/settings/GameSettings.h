@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sdk/core/settings/GeneralEditor.h"
+#include "sdk/core/singleton/SingletonAsset.h"
+
+namespace VelmoraSDKSlim {
+
+// The studio-wide settings asset (assets/settings/GameSettings.json), one section per concern.
+class GameSettings : public SingletonAsset<GameSettings> {
+public:
+    GeneralEditor General;
+
+    template <class Visitor>
+    void VisitFields(Visitor& visitor) {
+        visitor("General", General);
+    }
+};
+
+}  // namespace VelmoraSDKSlim
