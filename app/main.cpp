@@ -18,12 +18,15 @@ int Run(const app::Command& command) {
         std::cout << "lockup " << LOCKUP_VERSION << "\n";
         return 0;
     }
-    if (const auto* prefs = std::get_if<app::PrefsOptions>(&command)) return app::RunPrefsCommand(*prefs, std::cout);
+    if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
+        return app::RunPrefsCommand(*prefs, std::cout);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {
-        case app::RunOptions::Mode::Bench: return app::RunBench(options);
-        case app::RunOptions::Mode::Headless: return app::RunHeadless(options);
+        case app::RunOptions::Mode::Bench:
+            return app::RunBench(options);
+        case app::RunOptions::Mode::Headless:
+            return app::RunHeadless(options);
         case app::RunOptions::Mode::Play:
             // Until the game has a window, playing runs the headless demo.
             return app::RunHeadless(options);

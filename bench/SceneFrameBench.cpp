@@ -42,7 +42,8 @@ void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
             object.AddComponent<Spinner>();
         }
         engine.Frame(1.0 / 60.0);
-        for (auto _ : state) engine.Frame(1.0 / 60.0);
+        for (auto _ : state)
+            engine.Frame(1.0 / 60.0);
         state.counters["objects"] = 1000;
     }
     std::error_code ignored;

@@ -49,7 +49,9 @@ std::optional<Integer> ParseInteger(std::string_view text, Integer minimum) {
     return value;
 }
 
-CommandLineError Error(std::string message) { return CommandLineError{std::move(message)}; }
+CommandLineError Error(std::string message) {
+    return CommandLineError{std::move(message)};
+}
 
 CommandLineError MissingValue(std::string_view option, std::string_view what) {
     return Error(std::string(option) + " needs " + std::string(what));
@@ -87,7 +89,9 @@ std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
 
 }  // namespace
 
-std::string_view Usage() { return kUsage; }
+std::string_view Usage() {
+    return kUsage;
+}
 
 std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::string_view> arguments) {
     ArgumentReader reader(arguments);
@@ -124,7 +128,8 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a frame duration in seconds");
             const auto seconds = ParsePositiveSeconds(*value);
-            if (!seconds || *seconds > 1.0) return BadValue(argument, *value, "a frame duration in (0, 1] seconds");
+            if (!seconds || *seconds > 1.0)
+                return BadValue(argument, *value, "a frame duration in (0, 1] seconds");
             options.headless.fixedDeltaTime = *seconds;
             fixedDeltaGiven = true;
         } else if (argument == "--seed") {

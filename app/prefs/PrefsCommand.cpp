@@ -28,9 +28,12 @@ double ShortestDecimal(float value) {
 nlohmann::json EntryJson(const engine::PreferenceStore::Entry& entry) {
     using Type = engine::PreferenceStore::ValueType;
     switch (entry.type) {
-        case Type::Int: return {{"type", "int"}, {"value", std::get<int>(entry.value)}};
-        case Type::Float: return {{"type", "float"}, {"value", ShortestDecimal(std::get<float>(entry.value))}};
-        case Type::String: return {{"type", "string"}, {"value", std::get<std::string>(entry.value)}};
+        case Type::Int:
+            return {{"type", "int"}, {"value", std::get<int>(entry.value)}};
+        case Type::Float:
+            return {{"type", "float"}, {"value", ShortestDecimal(std::get<float>(entry.value))}};
+        case Type::String:
+            return {{"type", "string"}, {"value", std::get<std::string>(entry.value)}};
     }
     return nullptr;
 }
@@ -51,7 +54,8 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out) {
     switch (options.action) {
         case PrefsOptions::Action::Dump: {
             nlohmann::json all = nlohmann::json::object();
-            for (const auto& entry : store.Entries()) all[entry.key] = EntryJson(entry);
+            for (const auto& entry : store.Entries())
+                all[entry.key] = EntryJson(entry);
             out << all.dump() << "\n";
             return 0;
         }

@@ -17,9 +17,13 @@ std::atomic<std::uint64_t> s_Allocations{0};
 
 namespace app {
 
-std::uint64_t AllocationCount() { return s_Allocations.load(std::memory_order_relaxed); }
+std::uint64_t AllocationCount() {
+    return s_Allocations.load(std::memory_order_relaxed);
+}
 
-bool IsCountingAllocations() { return LOCKUP_COUNTS_ALLOCATIONS != 0; }
+bool IsCountingAllocations() {
+    return LOCKUP_COUNTS_ALLOCATIONS != 0;
+}
 
 }  // namespace app
 
@@ -36,8 +40,12 @@ void* CountedAllocate(std::size_t size, std::size_t alignment) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return CountedAllocate(size, 0); }
-void* operator new[](std::size_t size) { return CountedAllocate(size, 0); }
+void* operator new(std::size_t size) {
+    return CountedAllocate(size, 0);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocate(size, 0);
+}
 void* operator new(std::size_t size, std::align_val_t alignment) {
     return CountedAllocate(size, static_cast<std::size_t>(alignment));
 }
@@ -58,12 +66,28 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
 #endif

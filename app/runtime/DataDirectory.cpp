@@ -22,7 +22,8 @@ std::filesystem::path ResolveAssetsDirectory() {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         for (const std::filesystem::path& candidate :
-             {executable.parent_path() / "assets", executable.parent_path() / ".." / "share" / "lockup" / "assets"}) {
+             {executable.parent_path() / "assets",
+              executable.parent_path() / ".." / "share" / "lockup" / "assets"}) {
             if (std::filesystem::is_directory(candidate / "settings", error)) return candidate;
         }
     }

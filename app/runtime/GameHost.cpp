@@ -12,10 +12,14 @@ namespace app {
 namespace {
 std::atomic<bool> s_StopRequested{false};
 
-extern "C" void OnStopSignal(int) { s_StopRequested.store(true); }
+extern "C" void OnStopSignal(int) {
+    s_StopRequested.store(true);
+}
 }  // namespace
 
-bool StopRequested() { return s_StopRequested.load(); }
+bool StopRequested() {
+    return s_StopRequested.load();
+}
 
 void InstallStopHandlers() {
     std::signal(SIGINT, OnStopSignal);

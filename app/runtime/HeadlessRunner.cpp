@@ -18,10 +18,11 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 
 int RunHeadless(const RunOptions& options) {
     const double frameSeconds = options.headless.fixedDeltaTime;
-    const long frames = options.headless.frames
-                            ? *options.headless.frames
-                            : static_cast<long>(std::ceil(options.headless.seconds.value_or(kDefaultHeadlessSeconds) /
-                                                          frameSeconds - 1e-9));
+    const long frames =
+        options.headless.frames
+            ? *options.headless.frames
+            : static_cast<long>(std::ceil(
+                  options.headless.seconds.value_or(kDefaultHeadlessSeconds) / frameSeconds - 1e-9));
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
 
     InstallStopHandlers();

@@ -4,8 +4,8 @@
 
 namespace app {
 
-// Runs the game from the splash scene with a fixed simulated frame time, as fast as the machine goes, and prints
-// a one-line JSON summary. Returns the process exit status.
+// Runs the game from the splash scene with a fixed simulated frame time, as fast as the machine goes, and
+// prints a one-line JSON summary. Returns the process exit status.
 int RunHeadless(const RunOptions& options);
 
 }  // namespace app

@@ -9,12 +9,15 @@ namespace {
 void BuildManagers(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Managers");
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
-    scene.CreateGameObject("StorageManager", &root.transform()).AddComponent<VelmoraSDKSlim::StorageManager>();
+    scene.CreateGameObject("StorageManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::StorageManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
     managers.Reset();
 }
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene) { BuildManagers(scene); }
+void BuildGameScene(engine::Scene& scene) {
+    BuildManagers(scene);
+}
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 namespace content {
 
-void BuildSplashScene(engine::Scene& scene) { scene.CreateGameObject("Splash").AddComponent<GameSceneLoader>(); }
+void BuildSplashScene(engine::Scene& scene) {
+    scene.CreateGameObject("Splash").AddComponent<GameSceneLoader>();
+}
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 namespace content {
 
-void GameSceneLoader::Start() { engine::Engine::Get().scenes().LoadSceneAsync(kGameSceneIndex); }
+void GameSceneLoader::Start() {
+    engine::Engine::Get().scenes().LoadSceneAsync(kGameSceneIndex);
+}
 
 }  // namespace content

@@ -21,14 +21,15 @@ bool Application::IsAllowedUrlScheme(std::string_view url) {
     constexpr std::array<std::string_view, 3> kAllowed{"http", "https", "market"};
     const bool allowedScheme = std::find(kAllowed.begin(), kAllowed.end(), scheme) != kAllowed.end();
     // Control characters never belong in a URL and could change how an opener reads it.
-    const bool clean = std::none_of(url.begin(), url.end(),
-                                    [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    const bool clean =
+        std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
     return allowedScheme && clean && url.size() > colon + 1;
 }
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsAllowedUrlScheme(url)) {
-        m_Log.Warning("Refused to open URL '" + std::string(url) + "': only http, https and market links open");
+        m_Log.Warning("Refused to open URL '" + std::string(url) +
+                      "': only http, https and market links open");
         return false;
     }
     if (m_Opener) m_Opener->Open(url);

@@ -17,8 +17,8 @@ struct ApplicationInfo {
     bool isDebugBuild = false;
 };
 
-// What the game knows of the application around it: its data folder, version and build kind, the pause, resume
-// and quit notifications, and opening URLs through the platform.
+// What the game knows of the application around it: its data folder, version and build kind, the pause,
+// resume and quit notifications, and opening URLs through the platform.
 class Application {
 public:
     Application(ApplicationInfo info, std::unique_ptr<UrlOpener> opener, Logger& log);

@@ -13,9 +13,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
+Transform& Component::transform() const {
+    return m_GameObject->transform();
+}
 
-World& Component::GetWorld() const { return m_GameObject->scene().world(); }
+World& Component::GetWorld() const {
+    return m_GameObject->scene().world();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled || dynamic_cast<const Transform*>(this) != nullptr) return;
@@ -25,18 +29,25 @@ void Component::SetEnabled(bool enabled) {
 
 CoroutineId Component::StartCoroutine(Coroutine sequence, std::string name) {
     if (!m_EnableCallbackActive) {
-        GetWorld().log().Warning("Timed sequence '" + name + "' not started: " + DottedTypeName(typeid(*this)) +
-                                 " on '" + m_GameObject->name() + "' is not active");
+        GetWorld().log().Warning("Timed sequence '" + name +
+                                 "' not started: " + DottedTypeName(typeid(*this)) + " on '" +
+                                 m_GameObject->name() + "' is not active");
         return 0;
     }
     return GetWorld().Coroutines().Start(*this, std::move(sequence), std::move(name));
 }
 
-void Component::StopCoroutine(CoroutineId id) { GetWorld().Coroutines().Stop(id); }
+void Component::StopCoroutine(CoroutineId id) {
+    GetWorld().Coroutines().Stop(id);
+}
 
-void Component::StopCoroutine(std::string_view name) { GetWorld().Coroutines().StopNamed(*this, name); }
+void Component::StopCoroutine(std::string_view name) {
+    GetWorld().Coroutines().StopNamed(*this, name);
+}
 
-void Component::StopAllCoroutines() { GetWorld().Coroutines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    GetWorld().Coroutines().StopAll(*this);
+}
 
 bool Component::IsCoroutineRunning(std::string_view name) const {
     return GetWorld().Coroutines().IsRunningNamed(*this, name);
@@ -48,15 +59,21 @@ void Component::ScheduleCall(MethodKey key, std::function<void()> call, double d
     world.DelayedCalls().Schedule(*this, key, std::move(call), world.time().time() + delay, repeat);
 }
 
-void Component::CancelCall(const MethodKey& key) { GetWorld().DelayedCalls().Cancel(*this, key); }
+void Component::CancelCall(const MethodKey& key) {
+    GetWorld().DelayedCalls().Cancel(*this, key);
+}
 
-void Component::CancelInvoke() { GetWorld().DelayedCalls().CancelAll(*this); }
+void Component::CancelInvoke() {
+    GetWorld().DelayedCalls().CancelAll(*this);
+}
 
 bool Component::IsCallScheduled(const MethodKey& key) const {
     return GetWorld().DelayedCalls().IsScheduled(*this, key);
 }
 
-bool Component::IsInvoking() const { return GetWorld().DelayedCalls().IsAnyScheduled(*this); }
+bool Component::IsInvoking() const {
+    return GetWorld().DelayedCalls().IsAnyScheduled(*this);
+}
 
 void Component::ReportInvalidRepeatRate(double repeatRate) const {
     GetWorld().log().Error("InvokeRepeating on " + DottedTypeName(typeid(*this)) +

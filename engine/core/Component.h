@@ -7,9 +7,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Object.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineScheduler.h"
-#include "engine/core/Object.h"
 #include "engine/invoke/MethodKey.h"
 
 namespace engine {
@@ -20,10 +20,10 @@ class Transform;
 class World;
 struct Collision;
 
-// A behaviour attached to a game object. The engine calls the lifecycle hooks: `Awake` once when the object is
-// first active, `OnEnable`/`OnDisable` as it becomes active and enabled or stops being so, `Start` before its
-// first update, `FixedUpdate` every fixed step, `Update` and `LateUpdate` every frame, `OnDestroy` at the end.
-// Classes run in the order of their `ExecutionOrder` constant, then in scene order.
+// A behaviour attached to a game object. The engine calls the lifecycle hooks: `Awake` once when the object
+// is first active, `OnEnable`/`OnDisable` as it becomes active and enabled or stops being so, `Start` before
+// its first update, `FixedUpdate` every fixed step, `Update` and `LateUpdate` every frame, `OnDestroy` at the
+// end. Classes run in the order of their `ExecutionOrder` constant, then in scene order.
 class Component : public Object {
 public:
     ~Component() override;

@@ -17,7 +17,9 @@ GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { m_Layer = std::clamp(layer, 0, kLayerCount - 1); }
+void GameObject::SetLayer(int layer) {
+    m_Layer = std::clamp(layer, 0, kLayerCount - 1);
+}
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
@@ -34,7 +36,8 @@ void GameObject::RefreshActiveInHierarchy() {
     m_Scene->world().OnActivationChanged(*this, nowActive);
     // A callback may add or remove children; walk the ones present when the change happened.
     const std::vector<Transform*> children(m_Transform->Children().begin(), m_Transform->Children().end());
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    for (Transform* child : children)
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, int executionOrder) {

@@ -20,8 +20,7 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return m_Token.expired() ? nullptr : m_Target; }
     T* operator->() const {

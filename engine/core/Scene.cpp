@@ -10,13 +10,16 @@ namespace engine {
 Scene::Scene(World& world, std::string name, int buildIndex)
     : m_World(world), m_Name(std::move(name)), m_BuildIndex(buildIndex) {}
 
-Scene::~Scene() { DestroyAllObjects(); }
+Scene::~Scene() {
+    DestroyAllObjects();
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     return CreateGameObject(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject& Scene::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent,
+                                    std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform)));
     GameObject& created = *object;
     Insert(std::move(object));
@@ -26,7 +29,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent, std::un
 }
 
 void Scene::DestroyAllObjects() {
-    while (!m_Roots.empty()) m_World.DestroyImmediate(*m_Roots.back());
+    while (!m_Roots.empty())
+        m_World.DestroyImmediate(*m_Roots.back());
 }
 
 void Scene::Insert(std::unique_ptr<GameObject> object) {
@@ -49,7 +53,8 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 void Scene::AdoptSubtree(GameObject& root, bool asRoot) {
     std::vector<GameObject*> subtree{&root};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->gameObject());
+        for (Transform* child : subtree[i]->transform().Children())
+            subtree.push_back(&child->gameObject());
     }
     for (GameObject* object : subtree) {
         if (object->m_Scene != this) Insert(object->m_Scene->Release(*object));
@@ -57,7 +62,9 @@ void Scene::AdoptSubtree(GameObject& root, bool asRoot) {
     if (asRoot) m_Roots.push_back(&root);
 }
 
-void Scene::RemoveRoot(const GameObject& object) { std::erase(m_Roots, &object); }
+void Scene::RemoveRoot(const GameObject& object) {
+    std::erase(m_Roots, &object);
+}
 
 int Scene::RootIndex(const GameObject& object) const {
     return static_cast<int>(std::find(m_Roots.begin(), m_Roots.end(), &object) - m_Roots.begin());

@@ -32,7 +32,8 @@ glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {
     float pitch = 0.0f;
     float roll = 0.0f;
     glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
-    return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)), WrapDegrees(glm::degrees(roll))};
+    return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)),
+            WrapDegrees(glm::degrees(roll))};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -73,7 +74,8 @@ void Transform::DetachFromParent() {
 
 Transform& Transform::root() {
     Transform* at = this;
-    while (at->m_Parent != nullptr) at = at->m_Parent;
+    while (at->m_Parent != nullptr)
+        at = at->m_Parent;
     return *at;
 }
 
@@ -106,7 +108,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -119,9 +123,13 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(m_LocalRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuaternionToEuler(m_LocalRotation);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = EulerToQuaternion(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_LocalRotation = EulerToQuaternion(degrees);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     return glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
@@ -130,7 +138,8 @@ glm::mat4 Transform::LocalMatrix() const {
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 matrix = LocalMatrix();
-    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) matrix = at->LocalMatrix() * matrix;
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
+        matrix = at->LocalMatrix() * matrix;
     return matrix;
 }
 
@@ -145,7 +154,8 @@ void Transform::SetPosition(const glm::vec3& position) {
 
 glm::quat Transform::rotation() const {
     glm::quat world = m_LocalRotation;
-    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) world = at->m_LocalRotation * world;
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
+        world = at->m_LocalRotation * world;
     return world;
 }
 
@@ -154,13 +164,18 @@ void Transform::SetRotation(const glm::quat& rotation) {
     m_LocalRotation = glm::normalize(glm::inverse(parentRotation) * rotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuaternionToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuaternion(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 scale = m_LocalScale;
-    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent) scale *= at->m_LocalScale;
+    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
+        scale *= at->m_LocalScale;
     return scale;
 }
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The full name of a type with its namespaces joined by dots ("VelmoraSDKSlim.SoundManager"), as it appears in
-// object names and logs.
+// The full name of a type with its namespaces joined by dots ("VelmoraSDKSlim.SoundManager"), as it appears
+// in object names and logs.
 std::string DottedTypeName(const std::type_info& type);
 
 template <class T>

@@ -25,7 +25,8 @@ bool RunsBefore(const Component* a, const Component* b) {
 std::vector<GameObject*> CollectSubtree(GameObject& root) {
     std::vector<GameObject*> subtree{&root};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->gameObject());
+        for (Transform* child : subtree[i]->transform().Children())
+            subtree.push_back(&child->gameObject());
     }
     return subtree;
 }
@@ -33,7 +34,8 @@ std::vector<GameObject*> CollectSubtree(GameObject& root) {
 std::vector<Ref<Component>> BehavioursOf(const GameObject& object) {
     std::vector<Ref<Component>> behaviours;
     for (const auto& component : object.Components()) {
-        if (dynamic_cast<const Transform*>(component.get()) == nullptr) behaviours.emplace_back(component.get());
+        if (dynamic_cast<const Transform*>(component.get()) == nullptr)
+            behaviours.emplace_back(component.get());
     }
     return behaviours;
 }
@@ -74,10 +76,10 @@ void World::CreatePending(Filter filter) {
         ready.push_back(component);
         return true;
     });
-    std::stable_sort(ready.begin(), ready.end(), [](const Component* a, const Component* b) {
-        return RunsBefore(a, b);
-    });
-    for (Component* component : ready) component->m_CreationPending = false;
+    std::stable_sort(ready.begin(), ready.end(),
+                     [](const Component* a, const Component* b) { return RunsBefore(a, b); });
+    for (Component* component : ready)
+        component->m_CreationPending = false;
     std::vector<Ref<Component>> order(ready.begin(), ready.end());
     for (const Ref<Component>& ref : order) {
         Component* component = ref.Get();
@@ -268,8 +270,8 @@ void World::SendCollisionExit(GameObject& object, const Collision& collision) {
 }
 
 std::size_t World::ActiveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(m_Active.begin(), m_Active.end(),
-                                                  [](const Entry& entry) { return entry.component != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_Active.begin(), m_Active.end(), [](const Entry& entry) { return entry.component != nullptr; }));
 }
 
 void World::Destroy(GameObject& object) {
@@ -291,7 +293,8 @@ void World::Destroy(Component& component) {
 
 void World::FlushDestroyQueue() {
     while (!m_DestroyQueue.empty() || !m_ComponentDestroyQueue.empty()) {
-        std::vector<Ref<Component>> components(m_ComponentDestroyQueue.begin(), m_ComponentDestroyQueue.end());
+        std::vector<Ref<Component>> components(m_ComponentDestroyQueue.begin(),
+                                               m_ComponentDestroyQueue.end());
         std::vector<Ref<GameObject>> objects(m_DestroyQueue.begin(), m_DestroyQueue.end());
         m_ComponentDestroyQueue.clear();
         m_DestroyQueue.clear();
@@ -306,7 +309,8 @@ void World::FlushDestroyQueue() {
 
 void World::DestroyImmediate(GameObject& object) {
     if (object.m_BeingDestroyed) return;
-    for (GameObject* member : CollectSubtree(object)) member->m_BeingDestroyed = true;
+    for (GameObject* member : CollectSubtree(object))
+        member->m_BeingDestroyed = true;
 
     if (object.activeInHierarchy()) {
         for (GameObject* member : CollectSubtree(object)) {

@@ -24,12 +24,14 @@ struct Nested {
 }  // namespace wait
 
 // A timed sequence: a C++20 coroutine that a component runs across frames. The body awaits `WaitForSeconds`,
-// `WaitForSecondsRealtime`, `NextFrame`, `EndOfFrame`, `WaitUntil` or another sequence; the owning component's
-// scheduler resumes it when the wait is over. It owns its coroutine frame until the scheduler takes it.
+// `WaitForSecondsRealtime`, `NextFrame`, `EndOfFrame`, `WaitUntil` or another sequence; the owning
+// component's scheduler resumes it when the wait is over. It owns its coroutine frame until the scheduler
+// takes it.
 class Coroutine {
 public:
     struct promise_type {
-        using Wait = std::variant<wait::NextFrame, wait::EndOfFrame, wait::Seconds, wait::Until, wait::Nested>;
+        using Wait =
+            std::variant<wait::NextFrame, wait::EndOfFrame, wait::Seconds, wait::Until, wait::Nested>;
 
         Wait wait;
         std::exception_ptr exception;
@@ -87,14 +89,24 @@ struct SetWait {
 }  // namespace detail
 
 // Resumes in the next frame's sequence pass.
-inline auto NextFrame() { return detail::SetWait<wait::NextFrame>{}; }
+inline auto NextFrame() {
+    return detail::SetWait<wait::NextFrame>{};
+}
 // Resumes at the end of the current frame, after rendering.
-inline auto EndOfFrame() { return detail::SetWait<wait::EndOfFrame>{}; }
+inline auto EndOfFrame() {
+    return detail::SetWait<wait::EndOfFrame>{};
+}
 // Resumes once `seconds` of scaled game time have passed (it never resumes at time scale 0).
-inline auto WaitForSeconds(double seconds) { return detail::SetWait<wait::Seconds>{{seconds, false}}; }
+inline auto WaitForSeconds(double seconds) {
+    return detail::SetWait<wait::Seconds>{{seconds, false}};
+}
 // Resumes once `seconds` of real time have passed, whatever the time scale.
-inline auto WaitForSecondsRealtime(double seconds) { return detail::SetWait<wait::Seconds>{{seconds, true}}; }
+inline auto WaitForSecondsRealtime(double seconds) {
+    return detail::SetWait<wait::Seconds>{{seconds, true}};
+}
 // Resumes in the first frame after this one in which `ready` returns true.
-inline auto WaitUntil(std::function<bool()> ready) { return detail::SetWait<wait::Until>{{std::move(ready)}}; }
+inline auto WaitUntil(std::function<bool()> ready) {
+    return detail::SetWait<wait::Until>{{std::move(ready)}};
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct CoroutineScheduler::Routine {
     bool stopped = false;
 
     ~Routine() {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            it->destroy();
     }
 };
 
@@ -72,8 +73,7 @@ void CoroutineScheduler::Advance(Routine& routine) {
         }
         routine.waitFrame = m_Time.frameCount();
         if (const auto* seconds = std::get_if<wait::Seconds>(&top.promise().wait)) {
-            routine.waitDue =
-                (seconds->realtime ? m_Time.unscaledTime() : m_Time.time()) + seconds->duration;
+            routine.waitDue = (seconds->realtime ? m_Time.unscaledTime() : m_Time.time()) + seconds->duration;
         }
         break;
     }
@@ -105,9 +105,13 @@ void CoroutineScheduler::ResumePass(bool endOfFramePass) {
     if (m_PassDepth == 0) RemoveFinished();
 }
 
-void CoroutineScheduler::ResumeFramePass() { ResumePass(false); }
+void CoroutineScheduler::ResumeFramePass() {
+    ResumePass(false);
+}
 
-void CoroutineScheduler::ResumeEndOfFramePass() { ResumePass(true); }
+void CoroutineScheduler::ResumeEndOfFramePass() {
+    ResumePass(true);
+}
 
 void CoroutineScheduler::RemoveFinished() {
     std::erase_if(m_Routines, [](const std::unique_ptr<Routine>& routine) {

@@ -16,7 +16,9 @@ void Input::ReportKey(Key key, bool pressed) {
     if (pressed) m_PendingPressed[at] = true;
 }
 
-void Input::ReportMouseMove(const glm::vec2& position) { m_PendingMousePosition = position; }
+void Input::ReportMouseMove(const glm::vec2& position) {
+    m_PendingMousePosition = position;
+}
 
 void Input::ReportMouseButton(int button, bool pressed) {
     if (!InRange(button)) return;
@@ -24,7 +26,9 @@ void Input::ReportMouseButton(int button, bool pressed) {
     if (pressed) m_PendingMousePressed[button] = true;
 }
 
-void Input::ReportScroll(const glm::vec2& delta) { m_PendingScroll += delta; }
+void Input::ReportScroll(const glm::vec2& delta) {
+    m_PendingScroll += delta;
+}
 
 void Input::ReportTouch(int fingerId, const glm::vec2& position, bool down) {
     m_PendingTouches.push_back(TouchReport{fingerId, position, down});
@@ -81,7 +85,8 @@ void Input::BeginFrame() {
         auto existing = std::find_if(m_Touches.begin(), m_Touches.end(),
                                      [&](const Touch& touch) { return touch.fingerId == report.fingerId; });
         if (existing == m_Touches.end()) {
-            if (report.down) m_Touches.push_back(Touch{report.fingerId, report.position, {}, TouchPhase::Began});
+            if (report.down)
+                m_Touches.push_back(Touch{report.fingerId, report.position, {}, TouchPhase::Began});
             continue;
         }
         if (existing->phase == TouchPhase::Began && !report.down) {

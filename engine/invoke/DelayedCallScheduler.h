@@ -37,7 +37,7 @@ private:
         bool cancelled = false;
     };
 
-    std::deque<Call> m_Calls;  // a deque, so a call that schedules another keeps its own entry in place
+    std::deque<Call> m_Calls;        // a deque, so a call that schedules another keeps its own entry in place
     std::vector<std::size_t> m_Due;  // reused every pass, so a frame with nothing due allocates nothing
     std::uint64_t m_NextOrder = 0;
 };

@@ -6,14 +6,19 @@ namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-Logger::Logger() { m_Sinks.push_back(StandardErrorSink()); }
+Logger::Logger() {
+    m_Sinks.push_back(StandardErrorSink());
+}
 
 void Logger::SetEnabled(bool enabled) {
     std::lock_guard lock(m_Mutex);
@@ -28,7 +33,8 @@ bool Logger::IsEnabled() const {
 void Logger::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(m_Mutex);
     if (!m_Enabled) return;
-    for (const Sink& sink : m_Sinks) sink(level, message);
+    for (const Sink& sink : m_Sinks)
+        sink(level, message);
 }
 
 void Logger::SetSink(Sink sink) {

@@ -22,7 +22,8 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // Components may reach the services while their scenes are destroyed, so this engine stays current until then.
+    // Components may reach the services while their scenes are destroyed, so this engine stays current until
+    // then.
     m_Scenes.UnloadAll();
     m_Prefs.Commit();
     s_Current = nullptr;
@@ -33,7 +34,9 @@ Engine& Engine::Get() {
     return *s_Current;
 }
 
-bool Engine::HasInstance() { return s_Current != nullptr; }
+bool Engine::HasInstance() {
+    return s_Current != nullptr;
+}
 
 void Engine::Frame(double unscaledDeltaSeconds) {
     m_Time.BeginFrame(unscaledDeltaSeconds);

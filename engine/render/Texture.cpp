@@ -17,7 +17,8 @@ std::vector<std::uint8_t>& Texture::EditPixels() {
 
 void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
     m_Pixels[at] = static_cast<std::uint8_t>(rgba >> 24);
     m_Pixels[at + 1] = static_cast<std::uint8_t>(rgba >> 16);
     m_Pixels[at + 2] = static_cast<std::uint8_t>(rgba >> 8);
@@ -27,7 +28,8 @@ void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
 
 std::uint32_t Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return 0;
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
     return (std::uint32_t{m_Pixels[at]} << 24) | (std::uint32_t{m_Pixels[at + 1]} << 16) |
            (std::uint32_t{m_Pixels[at + 2]} << 8) | std::uint32_t{m_Pixels[at + 3]};
 }

@@ -26,7 +26,8 @@ Resources::Resources(std::filesystem::path assetsRoot, Logger& log)
 std::optional<std::string> Resources::ReadText(std::string_view relativePath) const {
     const std::filesystem::path relative{std::string(relativePath)};
     if (!StaysInside(relative)) {
-        m_Log.Error("Refused to read asset '" + std::string(relativePath) + "': not a path inside the assets");
+        m_Log.Error("Refused to read asset '" + std::string(relativePath) +
+                    "': not a path inside the assets");
         return std::nullopt;
     }
     std::ifstream file(m_AssetsRoot / relative, std::ios::binary);
@@ -40,7 +41,9 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
     m_Templates[std::move(path)] = std::move(builder);
 }
 
-bool Resources::HasTemplate(std::string_view path) const { return m_Templates.find(path) != m_Templates.end(); }
+bool Resources::HasTemplate(std::string_view path) const {
+    return m_Templates.find(path) != m_Templates.end();
+}
 
 GameObject* Resources::Instantiate(std::string_view path, Scene& scene, Transform* parent) const {
     const auto found = m_Templates.find(path);

@@ -9,12 +9,15 @@ namespace engine {
 
 SceneManager::SceneManager(World& world, Logger& log) : m_World(world), m_Log(log) {}
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 void SceneManager::UnloadAll() {
     m_Pending.clear();
     m_Active = nullptr;
-    while (!m_Scenes.empty()) m_Scenes.pop_back();
+    while (!m_Scenes.empty())
+        m_Scenes.pop_back();
     m_Persistent.reset();
 }
 
@@ -49,7 +52,8 @@ Scene& SceneManager::CreateScene(std::string name) {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;
-    for (const auto& scene : m_Scenes) scenes.push_back(scene.get());
+    for (const auto& scene : m_Scenes)
+        scenes.push_back(scene.get());
     if (m_Persistent) scenes.push_back(m_Persistent.get());
     return scenes;
 }
@@ -133,7 +137,8 @@ void SceneManager::ProcessLoads() {
         load.operation->m_Progress = 1.0f;
         load.operation->m_Done = true;
     }
-    for (PendingLoad& load : m_Pending) waiting.push_back(std::move(load));
+    for (PendingLoad& load : m_Pending)
+        waiting.push_back(std::move(load));
     m_Pending = std::move(waiting);
 }
 

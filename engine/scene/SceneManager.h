@@ -83,17 +83,20 @@ private:
 template <class Visit>
 void SceneManager::ForEachObject(bool includeInactive, Visit visit) const {
     std::vector<const Scene*> scenes;
-    for (const auto& scene : m_Scenes) scenes.push_back(scene.get());
+    for (const auto& scene : m_Scenes)
+        scenes.push_back(scene.get());
     if (m_Persistent) scenes.push_back(m_Persistent.get());
     for (const Scene* scene : scenes) {
-        std::vector<GameObject*> pending(scene->GetRootGameObjects().rbegin(), scene->GetRootGameObjects().rend());
+        std::vector<GameObject*> pending(scene->GetRootGameObjects().rbegin(),
+                                         scene->GetRootGameObjects().rend());
         while (!pending.empty()) {
             GameObject* object = pending.back();
             pending.pop_back();
             if (!includeInactive && !object->activeInHierarchy()) continue;
             if (visit(*object)) return;
             const auto children = object->transform().Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                pending.push_back(&(*it)->gameObject());
         }
     }
 }

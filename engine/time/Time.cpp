@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Time::SetTimeScale(double scale) { m_TimeScale = std::max(0.0, scale); }
+void Time::SetTimeScale(double scale) {
+    m_TimeScale = std::max(0.0, scale);
+}
 
 void Time::SetFixedDeltaTime(double step) {
     if (step > 0.0) m_FixedDeltaTime = step;
@@ -24,6 +26,8 @@ void Time::BeginFixedStep() {
     m_FixedNow += m_FixedDeltaTime;
 }
 
-void Time::EndFixedStep() { m_InFixedStep = false; }
+void Time::EndFixedStep() {
+    m_InFixedStep = false;
+}
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The engine's clocks (property-style names, as game code reads them: `time()`, `deltaTime()` ...). Scaled time follows the time scale; unscaled time follows the frames' real durations
-// (or the fixed simulated step when headless); fixed time advances in fixed steps.
+// The engine's clocks (property-style names, as game code reads them: `time()`, `deltaTime()` ...). Scaled
+// time follows the time scale; unscaled time follows the frames' real durations (or the fixed simulated step
+// when headless); fixed time advances in fixed steps.
 class Time {
 public:
     static constexpr double kDefaultFixedDeltaTime = 0.02;

@@ -15,7 +15,9 @@ public:
         float width = 0;
         float height = 0;
     };
-    SafeArea safeArea() const { return m_SafeArea.width > 0 ? m_SafeArea : SafeArea{0, 0, float(m_Width), float(m_Height)}; }
+    SafeArea safeArea() const {
+        return m_SafeArea.width > 0 ? m_SafeArea : SafeArea{0, 0, float(m_Width), float(m_Height)};
+    }
 
     // Set by the window (or the headless runner) when the size changes.
     void SetSize(int width, int height);

@@ -20,14 +20,17 @@ TestWorld::TestWorld(TestWorldOptions options)
     m_Scene = &m_Engine->scenes().CreateScene("Test");
 }
 
-TestWorld::~TestWorld() { m_Engine.reset(); }
+TestWorld::~TestWorld() {
+    m_Engine.reset();
+}
 
 engine::GameObject& TestWorld::Create(std::string name, engine::Transform* parent) {
     return m_Scene->CreateGameObject(std::move(name), parent);
 }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) m_Engine->Frame(m_Options.frameSeconds);
+    for (int i = 0; i < frames; ++i)
+        m_Engine->Frame(m_Options.frameSeconds);
 }
 
 void TestWorld::StepSeconds(double seconds) {

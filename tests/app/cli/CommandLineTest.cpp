@@ -15,8 +15,8 @@ std::variant<app::Command, CommandLineError> Parse(std::vector<std::string_view>
 }
 
 TEST(CommandLineTest, ReadsTheRunModes) {
-    const auto headless = Parse({"--headless", "--frames", "30", "--fixed-dt", "0.02", "--seed", "7",
-                                 "--data-dir", "/tmp/d"});
+    const auto headless =
+        Parse({"--headless", "--frames", "30", "--fixed-dt", "0.02", "--seed", "7", "--data-dir", "/tmp/d"});
     const auto& run = std::get<RunOptions>(std::get<app::Command>(headless));
     EXPECT_EQ(run.mode, RunOptions::Mode::Headless);
     EXPECT_EQ(run.headless.frames, 30);
@@ -33,7 +33,8 @@ TEST(CommandLineTest, ReadsTheRunModes) {
 }
 
 TEST(CommandLineTest, ReadsThePrefsActions) {
-    const auto get = std::get<app::PrefsOptions>(std::get<app::Command>(Parse({"prefs", "get", "Coins", "--data-dir", "d"})));
+    const auto get = std::get<app::PrefsOptions>(
+        std::get<app::Command>(Parse({"prefs", "get", "Coins", "--data-dir", "d"})));
     EXPECT_EQ(get.action, app::PrefsOptions::Action::Get);
     EXPECT_EQ(get.key, "Coins");
     EXPECT_EQ(get.dataDirectory, std::filesystem::path("d"));

@@ -48,7 +48,8 @@ TEST(HeadlessRunTest, KillingARunAtAnyMomentKeepsTheStoreWhole) {
     // must have been committed and the store must open cleanly the next time.
     const int runs = 6;
     for (int run = 0; run < runs; ++run) {
-        const pid_t pid = StartLockup({"--headless", "--frames", "100000000", "--data-dir", data.path().string()});
+        const pid_t pid =
+            StartLockup({"--headless", "--frames", "100000000", "--data-dir", data.path().string()});
         std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * run));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;

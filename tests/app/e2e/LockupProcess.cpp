@@ -13,7 +13,8 @@ namespace {
 
 std::vector<char*> Argv(std::vector<std::string>& storage) {
     std::vector<char*> argv;
-    for (std::string& argument : storage) argv.push_back(argument.data());
+    for (std::string& argument : storage)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     return argv;
 }

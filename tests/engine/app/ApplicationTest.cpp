@@ -13,16 +13,17 @@ TEST(ApplicationTest, OpensOnlyWebAndStoreLinks) {
         const char* url;
         bool opens;
     };
-    for (const Case& c : {Case{"https://example.com/privacy", true}, Case{"http://example.com", true},
-                          Case{"market://details?id=com.example.game", true}, Case{"HTTPS://EXAMPLE.COM", true},
-                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"intent://scan", false}, Case{"https:", false}, Case{"", false},
-                          Case{"no scheme at all", false}, Case{"https://example.com/\nrm -rf /", false}}) {
+    for (const Case& c :
+         {Case{"https://example.com/privacy", true}, Case{"http://example.com", true},
+          Case{"market://details?id=com.example.game", true}, Case{"HTTPS://EXAMPLE.COM", true},
+          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"intent://scan", false},
+          Case{"https:", false}, Case{"", false}, Case{"no scheme at all", false},
+          Case{"https://example.com/\nrm -rf /", false}}) {
         EXPECT_EQ(application.OpenURL(c.url), c.opens) << c.url;
     }
-    EXPECT_EQ(world.openedUrls(), (std::vector<std::string>{"https://example.com/privacy", "http://example.com",
-                                                            "market://details?id=com.example.game",
-                                                            "HTTPS://EXAMPLE.COM"}));
+    EXPECT_EQ(world.openedUrls(),
+              (std::vector<std::string>{"https://example.com/privacy", "http://example.com",
+                                        "market://details?id=com.example.game", "HTTPS://EXAMPLE.COM"}));
     EXPECT_TRUE(world.logs().Contains("Refused to open URL 'file:///etc/passwd'"));
 }
 

@@ -11,7 +11,8 @@ namespace testing_support {
 // A component that writes every lifecycle callback it receives as "<label>.<Callback>" into a shared list.
 class CallRecorder : public engine::Component {
 public:
-    CallRecorder(std::vector<std::string>& calls, std::string label) : m_Calls(calls), m_Label(std::move(label)) {}
+    CallRecorder(std::vector<std::string>& calls, std::string label)
+        : m_Calls(calls), m_Label(std::move(label)) {}
 
     int updates = 0;
 

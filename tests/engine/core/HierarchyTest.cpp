@@ -13,7 +13,9 @@ namespace {
 
 struct Tagged : engine::Component {};
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 class HierarchyTest : public testing::Test {
 protected:

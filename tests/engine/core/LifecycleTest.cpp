@@ -37,9 +37,9 @@ TEST_F(LifecycleTest, LoadedSceneCreatesComponentsInExecutionOrderThenSceneOrder
                                    "zero-second.Awake", "zero-second.OnEnable", "late.Awake", "late.OnEnable",
                                    "early.Start", "zero-first.Start", "zero-second.Start", "late.Start",
                                    "early.FixedUpdate", "zero-first.FixedUpdate", "zero-second.FixedUpdate",
-                                   "late.FixedUpdate", "early.Update", "zero-first.Update", "zero-second.Update",
-                                   "late.Update", "early.LateUpdate", "zero-first.LateUpdate",
-                                   "zero-second.LateUpdate", "late.LateUpdate"));
+                                   "late.FixedUpdate", "early.Update", "zero-first.Update",
+                                   "zero-second.Update", "late.Update", "early.LateUpdate",
+                                   "zero-first.LateUpdate", "zero-second.LateUpdate", "late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedAtRunTimeIsCreatedAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -95,7 +95,8 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {
 
     recorder.SetEnabled(true);
     world.Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -113,10 +114,10 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     world.Step();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
-    EXPECT_THAT(TakeCalls(), ElementsAre("parent.FixedUpdate", "child.FixedUpdate", "parent.Update",
-                                         "child.Update", "parent.LateUpdate", "child.LateUpdate",
-                                         "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                                         "child.OnDestroy"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
+                            "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable", "child.OnDisable",
+                            "parent.OnDestroy", "child.OnDestroy"));
     EXPECT_EQ(world.scene().ObjectCount(), 0u);
 }
 

@@ -86,8 +86,8 @@ TEST_F(CoroutineTest, ScaledWaitHoldsAtTimeScaleZeroWhileRealtimeWaitGoesOn) {
 TEST_F(CoroutineTest, AwaitingAnotherSequenceContinuesWhenItEnds) {
     sequencer.StartCoroutine(sequencer.Parent());
     world.Step(2);
-    EXPECT_THAT(sequencer.steps,
-                ElementsAre("parent-begin@0", "child-begin@0", "child-end@1", "parent-end@1", "late@1", "late@2"));
+    EXPECT_THAT(sequencer.steps, ElementsAre("parent-begin@0", "child-begin@0", "child-end@1", "parent-end@1",
+                                             "late@1", "late@2"));
 }
 
 TEST_F(CoroutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
@@ -115,7 +115,8 @@ TEST_F(CoroutineTest, StoppedByNameByDisablingAndByDestroying) {
         {"all", [](Sequencer& s, TestWorld&) { s.StopAllCoroutines(); }},
         {"disabled", [](Sequencer& s, TestWorld&) { s.SetEnabled(false); }},
         {"object deactivated", [](Sequencer& s, TestWorld&) { s.gameObject().SetActive(false); }},
-        {"destroyed", [](Sequencer& s, TestWorld& w) { w.engine().world().DestroyImmediate(s.gameObject()); }},
+        {"destroyed",
+         [](Sequencer& s, TestWorld& w) { w.engine().world().DestroyImmediate(s.gameObject()); }},
     };
     for (const Case& c : cases) {
         Sequencer& target = world.Create(c.what).AddComponent<Sequencer>();

@@ -62,7 +62,8 @@ TEST(FrameLoopTest, WorkFromOtherThreadsRunsOnTheNextFrame) {
     TestWorld world;
     int ran = 0;
     std::thread worker([&] {
-        for (int i = 0; i < 10; ++i) world.engine().dispatcher().Enqueue([&ran] { ++ran; });
+        for (int i = 0; i < 10; ++i)
+            world.engine().dispatcher().Enqueue([&ran] { ++ran; });
     });
     worker.join();
     EXPECT_EQ(ran, 0) << "nothing runs off the main thread";
