@@ -1,7 +1,9 @@
 #include "content/scenes/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
+#include "sdk/core/pools/PoolManager.h"
 
 namespace content {
 
@@ -12,6 +14,8 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("StorageManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::StorageManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
+    scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
+    scene.CreateGameObject("PoolManager", &root.transform()).AddComponent<VelmoraSDKSlim::PoolManager>();
     managers.Reset();
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/loop/Engine.h"
+#include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
 
@@ -172,6 +173,12 @@ void GameManager::OnAwakeEvent() {
     GameManagerBase::OnAwakeEvent();
     StorageManager& storage = StorageManager::Instance();
     storage.SetCurrentLevel(storage.HighScoreLevel());
+}
+
+void GameManager::LevelLoaded() {
+    GameManagerBase::LevelLoaded();
+    // Everything pooled comes back after every level load.
+    PoolManager::Instance().OnCoreLoop_Reset();
 }
 
 void GameManager::LevelCompleted() {

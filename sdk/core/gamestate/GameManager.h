@@ -78,6 +78,7 @@ private:
 // The game's level bookkeeping: every launch starts at the highest level reached, a completion moves on.
 class GameManager : public GameManagerV1::GameManagerBase {
 public:
+    void LevelLoaded() override;
     void LevelCompleted() override;
 
 protected:
