@@ -43,7 +43,7 @@ TEST(ExecutionOrderTest, ManagersAreCreatedInDeclaredOrderWhateverTheSceneOrder)
 
     EXPECT_THAT(notes, ElementsAre("Storage", "GameManager", "Managers"));
     EXPECT_EQ(VelmoraSDKSlim::StorageManager::Instance().GameLaunchCount(), 1) << "no second storage manager";
-    EXPECT_EQ(world.engine().scenes().GetActiveScene()->ObjectCount(), 3u);
+    EXPECT_EQ(world.engine().scenes().Find("[Singleton] VelmoraSDKSlim.StorageManager"), nullptr);
 }
 
 }  // namespace
