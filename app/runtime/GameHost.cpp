@@ -5,6 +5,7 @@
 
 #include "app/runtime/DataDirectory.h"
 #include "content/GameContent.h"
+#include "platform/haptics/RecordingHapticsClient.h"
 #include "platform/url/RecordingUrlOpener.h"
 
 namespace app {
@@ -35,6 +36,8 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     config.isDebugBuild = LOCKUP_IS_DEBUG_BUILD != 0;
     config.urlOpener = std::make_unique<platform::RecordingUrlOpener>(dataDirectory);
     m_Engine = std::make_unique<engine::Engine>(std::move(config));
+    m_Engine->services().Register<platform::HapticsClient>(
+        std::make_unique<platform::RecordingHapticsClient>(dataDirectory));
     content::RegisterGameContent(*m_Engine);
 }
 

@@ -16,6 +16,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
     scene.CreateGameObject("PoolManager", &root.transform()).AddComponent<VelmoraSDKSlim::PoolManager>();
+    scene.CreateGameObject("HapticManager", &root.transform()).AddComponent<VelmoraSDKSlim::HapticManager>();
     managers.Reset();
 }
 }  // namespace

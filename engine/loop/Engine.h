@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Logger.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/loop/ServiceRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -55,6 +56,7 @@ public:
     World& world() { return m_World; }
     SceneManager& scenes() { return m_Scenes; }
     FrameHooks& hooks() { return m_Hooks; }
+    ServiceRegistry& services() { return m_Services; }
 
     // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
     void Frame(double unscaledDeltaSeconds);
@@ -77,6 +79,7 @@ private:
     Screen m_Screen;
     Resources m_Resources;
     FrameHooks m_Hooks;
+    ServiceRegistry m_Services;
     World m_World;
     SceneManager m_Scenes;
     double m_FixedAccumulator = 0.0;

@@ -15,6 +15,7 @@ void FillIfEmpty(engine::Ref<T>& reference, const engine::GameObject& root) {
 void ManagersBase::Reset() {
     FillIfEmpty(Storage, gameObject());
     FillIfEmpty(GameManager, gameObject());
+    FillIfEmpty(HapticManager, gameObject());
 }
 
 void ManagersBase::SimulateLevelCompleted() {

@@ -4,6 +4,7 @@
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/singleton/Singleton.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/sound/HapticManager.h"
 
 namespace VelmoraSDKSlim {
 
@@ -17,6 +18,7 @@ public:
     bool IsHapticEnabled = true;
     engine::Ref<VelmoraSDKSlim::StorageManager> Storage;
     engine::Ref<VelmoraSDKSlim::GameManager> GameManager;
+    engine::Ref<VelmoraSDKSlim::HapticManager> HapticManager;
 
     // Fills each empty reference with the first manager of its type on this object or below it.
     void Reset();
