@@ -15,10 +15,14 @@ Engine::Engine(EngineConfig config)
                     std::move(config.urlOpener), m_Log),
       m_Dispatcher(m_Log),
       m_Resources(config.assetsDirectory, m_Log),
+      m_Tweens(m_Time, m_Log),
       m_World(m_Time, m_Log),
       m_Scenes(m_World, m_Log) {
     assert(s_Current == nullptr && "only one engine runs at a time");
     s_Current = this;
+    m_Hooks.Add(FramePhase::FixedStep, [this] { m_Tweens.Update(UpdateType::Fixed); });
+    m_Hooks.Add(FramePhase::Tweens, [this] { m_Tweens.Update(UpdateType::Normal); });
+    m_Hooks.Add(FramePhase::LateTweens, [this] { m_Tweens.Update(UpdateType::Late); });
 }
 
 Engine::~Engine() {

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/window/Screen.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ public:
     SceneManager& scenes() { return m_Scenes; }
     FrameHooks& hooks() { return m_Hooks; }
     ServiceRegistry& services() { return m_Services; }
+    TweenSystem& tweens() { return m_Tweens; }
 
     // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
     void Frame(double unscaledDeltaSeconds);
@@ -80,6 +82,7 @@ private:
     Resources m_Resources;
     FrameHooks m_Hooks;
     ServiceRegistry m_Services;
+    TweenSystem m_Tweens;
     World m_World;
     SceneManager m_Scenes;
     double m_FixedAccumulator = 0.0;

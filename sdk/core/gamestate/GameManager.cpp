@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/loop/Engine.h"
+#include "sdk/core/gamestate/TweenIds.h"
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -36,7 +38,15 @@ void GameManagerBase::OnAwakeEvent() {
     storage.SetGameWonSessionAttempts(0);
     GameState = eGameState::Idle;
     CurrContinueAmount = 0;
+    KillAllTweensWithExclusionsList();
     engine::Engine::Get().time().SetTimeScale(1.0);
+}
+
+void GameManagerBase::KillAllTweensWithExclusionsList() {
+    std::vector<engine::TweenId> spared;
+    for (int id : TweenIds::IdsToExcludeFromGameReset())
+        spared.emplace_back(id);
+    engine::Engine::Get().tweens().KillAll(false, spared);
 }
 
 void GameManagerBase::Start() {
@@ -97,6 +107,7 @@ void GameManagerBase::LevelCompleted() {
 void GameManagerBase::ResetAndAnnounce(GameEvent& reset) {
     GameState = eGameState::Idle;
     CurrContinueAmount = 0;
+    KillAllTweensWithExclusionsList();
     engine::Engine::Get().time().SetTimeScale(1.0);
     reset.Raise();
     LevelLoaded();

@@ -43,6 +43,8 @@ public:
     virtual void GameOver(bool i_ForceNoContinue);
     virtual void ResetGame();
     virtual void ResetLevel();
+    // Kills every running tween without completing it, except those whose id a reset must spare.
+    virtual void KillAllTweensWithExclusionsList();
     virtual void PauseGame();
     virtual void UnPauseGame();
     virtual void LevelLoaded();

@@ -191,6 +191,25 @@ TEST_F(GameManagerTest, ResetsReturnToIdleAndAnnounceTheResetBeforeTheLoad) {
     }
 }
 
+TEST_F(GameManagerTest, ResetKillsEveryTweenButTheSparedIds) {
+    Launch();
+    engine::TweenSystem& tweens = world.engine().tweens();
+    float value = 0.0f;
+    auto tweenWithId = [&](int id) {
+        tweens.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 10.0).SetId(id);
+    };
+    for (int id : {-100, -90, -80, 1, 7})
+        tweenWithId(id);
+    world.Step();
+
+    game().ResetGame();
+    for (int id : {-100, -90, 1})
+        EXPECT_TRUE(tweens.IsTweening(id)) << id;
+    for (int id : {-80, 7})
+        EXPECT_FALSE(tweens.IsTweening(id)) << id;
+    EXPECT_LT(value, 1.0f) << "killed without completing";
+}
+
 TEST_F(GameManagerTest, RaiseOperationsOnlyAnnounce) {
     Launch();
     WatchLevelFlow(events);

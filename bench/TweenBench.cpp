@@ -1,0 +1,77 @@
+// One frame's update of 1,000 running tweens: plain values, and transform moves in a scene.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/log/Logger.h"
+#include "engine/loop/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace {
+
+constexpr int kTweenCount = 1000;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void BM_UpdateThousandValueTweens(benchmark::State& state) {
+    engine::Time time;
+    engine::Logger log;
+    engine::TweenSystem tweens(time, log);
+    std::vector<float> values(kTweenCount, 0.0f);
+    for (int i = 0; i < kTweenCount; ++i) {
+        float& value = values[static_cast<std::size_t>(i)];
+        tweens
+            .To<float>([&value] { return value; }, [&value](const float& now) { value = now; }, 1.0f,
+                       0.5 + 0.001 * i)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    time.BeginFrame(kFrameSeconds);
+    tweens.Update(engine::UpdateType::Normal);  // every tween has started: start values read, lists settled
+    for (auto _ : state) {
+        time.BeginFrame(kFrameSeconds);
+        tweens.Update(engine::UpdateType::Normal);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["tweens"] = kTweenCount;
+}
+BENCHMARK(BM_UpdateThousandValueTweens)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateThousandTransformMoves(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        engine::EngineConfig config;
+        config.dataDirectory = folder;
+        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
+        engine::Engine engine(std::move(config));
+        engine.log().SetEnabled(false);
+        engine::TweenSystem tweens(engine.time(), engine.log());
+        engine::Scene& scene = engine.scenes().CreateScene("Bench");
+        for (int i = 0; i < kTweenCount; ++i) {
+            engine::Transform& transform = scene.CreateGameObject("Mover").transform();
+            engine::DOLocalMove(tweens, transform, {0.0f, 1.0f + 0.01f * static_cast<float>(i), 0.0f}, 1.0)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+        }
+        engine.time().BeginFrame(kFrameSeconds);
+        tweens.Update(engine::UpdateType::Normal);
+        for (auto _ : state) {
+            engine.time().BeginFrame(kFrameSeconds);
+            tweens.Update(engine::UpdateType::Normal);
+        }
+        state.counters["tweens"] = kTweenCount;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_UpdateThousandTransformMoves)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
