@@ -7,6 +7,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsqlite3-dev nlohmann-json3-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libbullet-dev
+    libsdl2-dev
+    libstb-dev fonts-dejavu-core
+    libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

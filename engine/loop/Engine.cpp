@@ -9,7 +9,8 @@ Engine* s_Current = nullptr;
 }
 
 Engine::Engine(EngineConfig config)
-    : m_Random(config.seed),
+    : m_Audio(m_Log, config.audioOutput),
+      m_Random(config.seed),
       m_Prefs(config.dataDirectory / kPreferencesFileName, m_Log),
       m_Application(ApplicationInfo{config.dataDirectory, config.version, config.isDebugBuild},
                     std::move(config.urlOpener), m_Log),
@@ -59,6 +60,7 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Hooks.Run(FramePhase::LateTweens);
     m_Hooks.Run(FramePhase::InterfaceEvents);
     m_Hooks.Run(FramePhase::Render);
+    m_Audio.Update(m_Time.unscaledDeltaTime());
     m_World.Coroutines().ResumeEndOfFramePass();
     m_World.FlushDestroyQueue();
     m_Prefs.Commit();
@@ -81,6 +83,7 @@ void Engine::RunFixedSteps() {
 void Engine::SetPaused(bool paused) {
     if (m_Application.isPaused() == paused) return;
     m_Application.NotifyPaused(paused);
+    m_Audio.SetPaused(paused);
     m_World.BroadcastApplicationPause(paused);
     if (paused) m_Prefs.Commit();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/dispatch/MainThreadDispatcher.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,8 @@ struct EngineConfig {
     std::string version;
     bool isDebugBuild = false;
     std::unique_ptr<UrlOpener> urlOpener;
+    // Silent mixes without a device (tests, headless runs); Device plays through the sound card.
+    AudioOutputMode audioOutput = AudioOutputMode::Silent;
 };
 
 // The running engine: its services and the frame loop that drives every component. One exists at a time; game
@@ -48,6 +51,7 @@ public:
     Logger& log() { return m_Log; }
     Time& time() { return m_Time; }
     Random& random() { return m_Random; }
+    AudioSystem& audio() { return m_Audio; }
     PreferenceStore& prefs() { return m_Prefs; }
     Application& application() { return m_Application; }
     MainThreadDispatcher& dispatcher() { return m_Dispatcher; }
@@ -72,6 +76,7 @@ private:
     void RunFixedSteps();
 
     Logger m_Log;
+    AudioSystem m_Audio;
     Time m_Time;
     Random m_Random;
     PreferenceStore m_Prefs;
