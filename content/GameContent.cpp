@@ -2,11 +2,14 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/sounds/GameSound.h"
 #include "engine/loop/Engine.h"
 
 namespace content {
 
 void RegisterGameContent(engine::Engine& engine) {
+    // Every clip is synthesised once per run, before any scene needs one.
+    engine.services().Register(std::make_unique<GameSoundLibrary>());
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
 }

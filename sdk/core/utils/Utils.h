@@ -6,7 +6,10 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/EnumNames.h"
 #include "sdk/core/utils/ResourcesObject.h"
 
@@ -21,6 +24,8 @@ public:
     // What the last CopyFolder copied: files written and folders below the source.
     static inline int CopiedFiles = 0;
     static inline int CopiedFolders = 0;
+    // The sources the last MuteAllAudioSources silenced.
+    static inline std::vector<engine::Ref<engine::AudioSource>> m_AudioSources;
 
     // Store pages. Nothing opens for an empty id; the App Store id has no use on this platform.
     static void OpenUrlStore(std::string_view i_GooglePlayId, std::string_view i_AppStoreId);
@@ -29,6 +34,11 @@ public:
     static std::string GetUrlStore(std::string_view i_GooglePlayId, std::string_view i_AppStoreId);
 
     static void QuitApplication();
+
+    // Silences every playing, unmuted source while a full-screen ad covers the game, and gives them their
+    // sound back afterwards. Sources muted before (by the player's settings) stay muted.
+    static void MuteAllAudioSources();
+    static void UnMuteAllAudioSources();
 
     template <engine::NamedEnum E>
     static constexpr std::size_t GetEnumLength(E = {}) {

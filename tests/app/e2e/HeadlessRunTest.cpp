@@ -44,20 +44,30 @@ TEST(HeadlessRunTest, EveryLaunchIsCountedInTheStore) {
 
 TEST(HeadlessRunTest, KillingARunAtAnyMomentKeepsTheStoreWhole) {
     TempDirectory data;
-    // Each run is killed at a different moment; every run lives long past its first frame, so each launch
-    // must have been committed and the store must open cleanly the next time.
+    auto launches = [&data] {
+        const auto result =
+            RunLockup({"prefs", "get", "GameLaunchCount", "--data-dir", data.path().string()});
+        return result.exitCode == 0
+                   ? nlohmann::json::parse(result.out).at("GameLaunchCount").at("value").get<int>()
+                   : 0;
+    };
+    // Each run is killed at a different moment after its launch was counted; the store must open cleanly
+    // the next time with every earlier frame's keys.
     const int runs = 6;
     for (int run = 0; run < runs; ++run) {
         const pid_t pid =
             StartLockup({"--headless", "--frames", "100000000", "--data-dir", data.path().string()});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * run));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (launches() < run + 1 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(37 * run));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(launches(), run + 1) << "run " << run;
     }
-    const nlohmann::json dump = Dump(data);
-    EXPECT_EQ(dump.at("GameLaunchCount").at("value"), runs);
     for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
         EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
             << "the store was never moved aside: " << entry.path();
