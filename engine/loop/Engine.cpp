@@ -10,6 +10,7 @@ Engine* s_Current = nullptr;
 
 Engine::Engine(EngineConfig config)
     : m_Audio(m_Log, config.audioOutput),
+      m_Physics(m_Log),
       m_Random(config.seed),
       m_Prefs(config.dataDirectory / kPreferencesFileName, m_Log),
       m_Application(ApplicationInfo{config.dataDirectory, config.version, config.isDebugBuild},
@@ -21,6 +22,8 @@ Engine::Engine(EngineConfig config)
       m_Scenes(m_World, m_Log) {
     assert(s_Current == nullptr && "only one engine runs at a time");
     s_Current = this;
+    // The physics step runs after the fixed updates, so forces added there apply in the same step.
+    m_Hooks.Add(FramePhase::FixedStep, [this] { m_Physics.Step(m_Time.fixedDeltaTime()); });
     m_Hooks.Add(FramePhase::FixedStep, [this] { m_Tweens.Update(UpdateType::Fixed); });
     m_Hooks.Add(FramePhase::Tweens, [this] { m_Tweens.Update(UpdateType::Normal); });
     m_Hooks.Add(FramePhase::LateTweens, [this] { m_Tweens.Update(UpdateType::Late); });

@@ -13,6 +13,7 @@
 #include "engine/log/Logger.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/ServiceRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -52,6 +53,7 @@ public:
     Time& time() { return m_Time; }
     Random& random() { return m_Random; }
     AudioSystem& audio() { return m_Audio; }
+    PhysicsWorld& physics() { return m_Physics; }
     PreferenceStore& prefs() { return m_Prefs; }
     Application& application() { return m_Application; }
     MainThreadDispatcher& dispatcher() { return m_Dispatcher; }
@@ -77,6 +79,7 @@ private:
 
     Logger m_Log;
     AudioSystem m_Audio;
+    PhysicsWorld m_Physics;
     Time m_Time;
     Random m_Random;
     PreferenceStore m_Prefs;
