@@ -44,10 +44,6 @@ public:
         config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
         m_Engine = std::make_unique<engine::Engine>(std::move(config));
         m_Engine->log().SetEnabled(false);
-        // The engine's own physics world once it has one.
-        if (engine::PhysicsWorld::Current() == nullptr) {
-            m_OwnPhysics = std::make_unique<engine::PhysicsWorld>(m_Engine->log());
-        }
         engine::Scene& scene = m_Engine->scenes().CreateScene("Bench");
 
         engine::GameObject& floor = scene.CreateGameObject("Floor");
@@ -78,20 +74,18 @@ public:
     }
 
     ~PhysicsScene() {
-        m_OwnPhysics.reset();
         m_Engine.reset();
         std::error_code ignored;
         if (!m_Folder.empty()) std::filesystem::remove_all(m_Folder, ignored);
     }
 
     bool ready() const { return m_Engine != nullptr; }
-    engine::PhysicsWorld& physics() { return *engine::PhysicsWorld::Current(); }
+    engine::PhysicsWorld& physics() { return m_Engine->physics(); }
     const std::vector<engine::Rigidbody*>& bodies() const { return m_Bodies; }
 
 private:
     std::string m_Folder;
     std::unique_ptr<engine::Engine> m_Engine;
-    std::unique_ptr<engine::PhysicsWorld> m_OwnPhysics;
     std::vector<engine::Rigidbody*> m_Bodies;
 };
 

@@ -41,6 +41,7 @@ protected:
         }
     }
 
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     PhysicsTestWorld physics;
     engine::GameObject& floor = physics.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
     engine::GameObject& player = physics.Create("Player", {0, 0.1f, 0});
@@ -131,7 +132,6 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
 }
 
 TEST_F(CharacterControllerTest, TriggersHearIt) {
-    std::vector<std::string> log;
     engine::GameObject& zone = physics.Box("Zone", {2, 1, 0}, {1, 2, 1});
     zone.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     zone.AddComponent<ContactLog>(log, "Zone");

@@ -18,19 +18,10 @@
 
 namespace testing_support {
 
-// A running engine whose fixed step (one per 0.02 s frame) steps the physics world. While the engine does
-// not own one yet, this makes one and steps it from the engine's FixedStep hook, as the engine will.
+// A running engine with one fixed step, and so one physics step, per 0.02 s frame.
 class PhysicsTestWorld {
 public:
-    PhysicsTestWorld() : m_World(TestWorldOptions{.frameSeconds = 0.02}) {
-        if (engine::PhysicsWorld::Current() != nullptr) return;
-        m_Own = std::make_unique<engine::PhysicsWorld>(m_World.engine().log());
-        m_Hook = m_World.engine().hooks().Add(
-            engine::FramePhase::FixedStep, [this] { m_Own->Step(m_World.engine().time().fixedDeltaTime()); });
-    }
-    ~PhysicsTestWorld() {
-        if (m_Own) m_World.engine().hooks().Remove(m_Hook);
-    }
+    PhysicsTestWorld() : m_World(TestWorldOptions{.frameSeconds = 0.02}) {}
 
     TestWorld& world() { return m_World; }
     void Run(double seconds) { m_World.StepSeconds(seconds); }
@@ -61,8 +52,6 @@ public:
 
 private:
     TestWorld m_World;
-    std::unique_ptr<engine::PhysicsWorld> m_Own;
-    engine::FrameHooks::HookId m_Hook = 0;
 };
 
 // Writes every contact its object hears as "<label> <Callback> <other object>" into a shared list.

@@ -22,12 +22,12 @@ protected:
         return crate;
     }
 
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     PhysicsTestWorld physics;
     engine::GameObject& floor = physics.Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
 };
 
 TEST_F(RigidbodyTest, FallsAndRestsOnTopOfAStaticBox) {
-    std::vector<std::string> log;
     engine::GameObject& crate = Crate({0, 4, 0});
     auto& contacts = crate.AddComponent<ContactLog>(log, "Crate");
     floor.AddComponent<ContactLog>(log, "Floor");

@@ -34,8 +34,8 @@ protected:
         return ball;
     }
 
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports exits
     PhysicsTestWorld physics;
-    std::vector<std::string> log;
     engine::GameObject& zone = physics.Box("Zone", {0, 0, 0}, glm::vec3(2.0f));
 };
 
