@@ -18,6 +18,7 @@ Engine::Engine(EngineConfig config)
       m_Dispatcher(m_Log),
       m_Resources(config.assetsDirectory, m_Log),
       m_Tweens(m_Time, m_Log),
+      m_Ui(m_Input, m_Screen, m_Time, m_Log),
       m_World(m_Time, m_Log),
       m_Scenes(m_World, m_Log) {
     assert(s_Current == nullptr && "only one engine runs at a time");
@@ -61,7 +62,9 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Hooks.Run(FramePhase::Tweens);
     m_World.LateUpdate();
     m_Hooks.Run(FramePhase::LateTweens);
+    m_Ui.RunInterfaceEvents();
     m_Hooks.Run(FramePhase::InterfaceEvents);
+    m_Ui.BuildDrawList();  // what the renderer draws over the 3D view this frame
     m_Hooks.Run(FramePhase::Render);
     m_Audio.Update(m_Time.unscaledDeltaTime());
     m_World.Coroutines().ResumeEndOfFramePass();

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Screen.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ public:
     FrameHooks& hooks() { return m_Hooks; }
     ServiceRegistry& services() { return m_Services; }
     TweenSystem& tweens() { return m_Tweens; }
+    ui::UiSystem& ui() { return m_Ui; }
 
     // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
     void Frame(double unscaledDeltaSeconds);
@@ -91,6 +93,7 @@ private:
     FrameHooks m_Hooks;
     ServiceRegistry m_Services;
     TweenSystem m_Tweens;
+    ui::UiSystem m_Ui;
     World m_World;
     SceneManager m_Scenes;
     double m_FixedAccumulator = 0.0;

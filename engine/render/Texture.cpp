@@ -1,17 +1,28 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+namespace {
+// Versions are unique across all textures, so a texture made where a freed one lived never passes for it in
+// the renderer's cache of uploads.
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height)
     : m_Name(std::move(name)),
       m_Width(std::max(1, width)),
       m_Height(std::max(1, height)),
+      m_Version(NextVersion()),
       m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 4, 0) {}
 
 std::vector<std::uint8_t>& Texture::EditPixels() {
-    ++m_Version;
+    m_Version = NextVersion();
     return m_Pixels;
 }
 
@@ -23,7 +34,7 @@ void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
     m_Pixels[at + 1] = static_cast<std::uint8_t>(rgba >> 16);
     m_Pixels[at + 2] = static_cast<std::uint8_t>(rgba >> 8);
     m_Pixels[at + 3] = static_cast<std::uint8_t>(rgba);
-    ++m_Version;
+    m_Version = NextVersion();
 }
 
 std::uint32_t Texture::GetPixel(int x, int y) const {
@@ -38,7 +49,7 @@ void Texture::Resize(int width, int height) {
     m_Width = std::max(1, width);
     m_Height = std::max(1, height);
     m_Pixels.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 4, 0);
-    ++m_Version;
+    m_Version = NextVersion();
 }
 
 }  // namespace engine

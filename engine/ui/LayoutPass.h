@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+class Screen;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+class UiFrame;
+struct CanvasLayout;
+
+// Places every element of the root canvases for the screen, top-down, and collects what each canvas
+// draws into the frame: root canvases in draw order, their graphics in hierarchy order. Inactive objects,
+// disabled components and canvases switched off inside others are left out.
+class LayoutPass {
+public:
+    static void Run(std::span<Canvas* const> canvases, const Screen& screen, UiFrame& frame);
+
+private:
+    static void Visit(RectTransform& node, const Rect& parentRect, const glm::mat4& parentWorld,
+                      GroupState groups, std::optional<glm::vec4> clip, bool isRoot, CanvasLayout& out);
+};
+
+}  // namespace engine::ui
