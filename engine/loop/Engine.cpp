@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/NullRenderer.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ Engine::Engine(EngineConfig config)
       m_Scenes(m_World, m_Log) {
     assert(s_Current == nullptr && "only one engine runs at a time");
     s_Current = this;
+    m_Renderer = std::make_unique<NullRenderer>(m_Scenes, m_Screen, m_Log);
     // The physics step runs after the fixed updates, so forces added there apply in the same step.
     m_Hooks.Add(FramePhase::FixedStep, [this] { m_Physics.Step(m_Time.fixedDeltaTime()); });
     m_Hooks.Add(FramePhase::FixedStep, [this] { m_Tweens.Update(UpdateType::Fixed); });
@@ -34,6 +37,7 @@ Engine::~Engine() {
     // Components may reach the services while their scenes are destroyed, so this engine stays current until
     // then.
     m_Scenes.UnloadAll();
+    m_Renderer.reset();
     m_Prefs.Commit();
     s_Current = nullptr;
 }
@@ -45,6 +49,14 @@ Engine& Engine::Get() {
 
 bool Engine::HasInstance() {
     return s_Current != nullptr;
+}
+
+bool Engine::ReplaceRenderer(const std::function<std::unique_ptr<Renderer>()>& make) {
+    m_Renderer.reset();  // one renderer runs at a time
+    m_Renderer = make();
+    if (m_Renderer) return true;
+    m_Renderer = std::make_unique<NullRenderer>(m_Scenes, m_Screen, m_Log);
+    return false;
 }
 
 void Engine::Frame(double unscaledDeltaSeconds) {
@@ -64,8 +76,9 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Hooks.Run(FramePhase::LateTweens);
     m_Ui.RunInterfaceEvents();
     m_Hooks.Run(FramePhase::InterfaceEvents);
-    m_Ui.BuildDrawList();  // what the renderer draws over the 3D view this frame
-    m_Hooks.Run(FramePhase::Render);
+    m_Ui.BuildDrawList();
+    m_Renderer->RenderFrame(&m_Ui.drawList());
+    m_Hooks.Run(FramePhase::Render);  // the window presents what was drawn
     m_Audio.Update(m_Time.unscaledDeltaTime());
     m_World.Coroutines().ResumeEndOfFramePass();
     m_World.FlushDestroyQueue();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -67,6 +69,12 @@ public:
     ServiceRegistry& services() { return m_Services; }
     TweenSystem& tweens() { return m_Tweens; }
     ui::UiSystem& ui() { return m_Ui; }
+    Renderer& renderer() { return *m_Renderer; }
+
+    // Puts another renderer in place of the current one (a window's OpenGL renderer in place of the null one
+    // the engine starts with); the cameras and meshes already enabled join it. When `make` gives nothing, a
+    // null renderer takes over again and false is returned.
+    bool ReplaceRenderer(const std::function<std::unique_ptr<Renderer>()>& make);
 
     // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
     void Frame(double unscaledDeltaSeconds);
@@ -94,6 +102,7 @@ private:
     ServiceRegistry m_Services;
     TweenSystem m_Tweens;
     ui::UiSystem m_Ui;
+    std::unique_ptr<Renderer> m_Renderer;
     World m_World;
     SceneManager m_Scenes;
     double m_FixedAccumulator = 0.0;

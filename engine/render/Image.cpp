@@ -1,0 +1,43 @@
+#include "engine/render/Image.h"
+
+#include <cstring>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+std::uint32_t Image::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return (std::uint32_t{rgba[at]} << 24) | (std::uint32_t{rgba[at + 1]} << 16) |
+           (std::uint32_t{rgba[at + 2]} << 8) | std::uint32_t{rgba[at + 3]};
+}
+
+bool WritePng(const Image& image, const std::filesystem::path& path, std::string& failure) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != rowBytes * static_cast<std::size_t>(image.height)) {
+        failure = "the image is empty or its pixels do not match its size";
+        return false;
+    }
+    std::vector<std::uint8_t> topFirst(image.rgba.size());
+    for (int row = 0; row < image.height; ++row) {
+        std::memcpy(topFirst.data() + static_cast<std::size_t>(image.height - 1 - row) * rowBytes,
+                    image.rgba.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+    }
+    if (stbi_write_png(path.string().c_str(), image.width, image.height, 4, topFirst.data(),
+                       static_cast<int>(rowBytes)) == 0) {
+        failure = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/gl/GlInterfacePass.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace engine {
+
+GlInterfacePass::GlInterfacePass(GlProgram program)
+    : m_Program(std::move(program)),
+      m_ScreenSize(m_Program.Uniform("uScreenSize")),
+      m_VertexArray(GlName::MakeVertexArray()),
+      m_Vertices(GlName::MakeBuffer()),
+      m_Indices(GlName::MakeBuffer()) {
+    glBindVertexArray(m_VertexArray.get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.get());
+    const auto attribute = [](GLuint location, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(UiVertex, position));
+    attribute(1, 2, offsetof(UiVertex, uv));
+    attribute(2, 4, offsetof(UiVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.get());
+    glBindVertexArray(0);
+    glUseProgram(m_Program.get());
+    glUniform1i(m_Program.Uniform("uTexture"), 0);
+}
+
+void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize, GlTextureCache& textures,
+                           std::uint64_t frame, RenderStats& stats) {
+    if (list.commands().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glUseProgram(m_Program.get());
+    glUniform2f(m_ScreenSize, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glBindVertexArray(m_VertexArray.get());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                 list.indices().data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const UiDrawCommand& command : list.commands()) {
+        if (command.indexCount == 0) continue;
+        if (command.clipRect) {
+            const glm::vec4 clip = *command.clipRect;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
+                      static_cast<GLsizei>(std::ceil(std::max(clip.z, 0.0f))),
+                      static_cast<GLsizei>(std::ceil(std::max(clip.w, 0.0f))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        bool uploaded = false;
+        glBindTexture(GL_TEXTURE_2D, textures.Prepare(command.texture, frame, uploaded));
+        if (uploaded) ++stats.uploads;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        ++stats.interfaceDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

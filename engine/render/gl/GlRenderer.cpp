@@ -1,0 +1,234 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine {
+
+namespace {
+int FogModeNumber(FogMode mode) {
+    switch (mode) {
+        case FogMode::Off:
+            return 0;
+        case FogMode::Linear:
+            return 1;
+        case FogMode::Exponential:
+            return 2;
+        case FogMode::ExponentialSquared:
+            return 3;
+    }
+    return 0;
+}
+
+bool ContextIsRecentEnough() {
+    // Core 3.3 on the desktop, ES 3.0 on phones.
+    return epoxy_is_desktop_gl() ? epoxy_gl_version() >= 33 : epoxy_gl_version() >= 30;
+}
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const SceneManager& scenes, const Screen& screen, Logger& log,
+                                               std::string& failure) {
+    if (!ContextIsRecentEnough()) {
+        failure = "the OpenGL context is version " + std::to_string(epoxy_gl_version()) +
+                  "; 3.3 core (or ES 3.0) is needed";
+        return nullptr;
+    }
+    std::optional<GlProgram> mesh = GlProgram::Build("mesh", kMeshVertexShader, kMeshFragmentShader, failure);
+    if (!mesh) return nullptr;
+    std::optional<GlProgram> interface =
+        GlProgram::Build("interface", kInterfaceVertexShader, kInterfaceFragmentShader, failure);
+    if (!interface) return nullptr;
+    return std::unique_ptr<GlRenderer>(
+        new GlRenderer(scenes, screen, log, std::move(*mesh), std::move(*interface)));
+}
+
+GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,
+                       GlProgram interfaceProgram)
+    : Renderer(scenes, screen, log),
+      m_MeshProgram(std::move(meshProgram)),
+      m_InstanceBuffer(GlName::MakeBuffer()),
+      m_Meshes(m_InstanceBuffer.get()),
+      m_Interface(std::move(interfaceProgram)) {
+    const GlProgram& program = m_MeshProgram;
+    m_Uniforms = MeshUniforms{
+        program.Uniform("uViewProjection"), program.Uniform("uHullWidth"), program.Uniform("uColor"),
+        program.Uniform("uEmission"),       program.Uniform("uUnlit"),     program.Uniform("uSolid"),
+        program.Uniform("uTowardSun"),      program.Uniform("uSunColor"),  program.Uniform("uAmbient"),
+        program.Uniform("uCameraPosition"), program.Uniform("uFogMode"),   program.Uniform("uFogParameters"),
+        program.Uniform("uFogColor")};
+    glUseProgram(m_MeshProgram.get());
+    glUniform1i(program.Uniform("uTexture"), 0);
+}
+
+void GlRenderer::Draw(const FramePlan& plan, RenderStats& stats) {
+    ++m_Frame;
+    m_LastScreenSize = plan.screenSize;
+    if (!plan.hasScreenCamera) {
+        // Nothing draws the screen: black, rather than what the last frame left there.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const ViewPlan& view : plan.views)
+        DrawView(view, plan, stats);
+    if (plan.interface != nullptr)
+        m_Interface.Draw(*plan.interface, plan.screenSize, m_Textures, m_Frame, stats);
+    m_Meshes.ForgetUnused(m_Frame);
+    m_Textures.ForgetUnused(m_Frame);
+}
+
+void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats) {
+    const GLuint framebuffer = view.target != nullptr ? m_Textures.Framebuffer(*view.target, m_Frame) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+
+    // The clear stays inside the camera's rectangle.
+    glScissor(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const glm::vec4 clear = view.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(view.clearFlags == CameraClearFlags::DepthOnly ? GL_DEPTH_BUFFER_BIT
+                                                           : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    if (view.items.empty()) return;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glUseProgram(m_MeshProgram.get());
+    glActiveTexture(GL_TEXTURE0);
+    SetSceneUniforms(view, plan);
+    UploadInstances(view);
+
+    const Material* current = nullptr;
+    bool blending = false;
+    for (const DrawBatch& batch : view.batches) {
+        if (batch.transparent && !blending) {
+            // Outlines go with the opaque surfaces, before anything is blended over them.
+            for (const OutlineDraw& outline : view.outlines)
+                DrawOutline(view, outline, stats);
+            current = nullptr;
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        if (batch.material != current) {
+            UseMaterial(*batch.material, view, stats);
+            current = batch.material;
+        }
+        DrawInstanced(batch, stats);
+    }
+    if (!blending) {
+        for (const OutlineDraw& outline : view.outlines)
+            DrawOutline(view, outline, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::SetSceneUniforms(const ViewPlan& view, const FramePlan& plan) {
+    const RenderSettings& settings = plan.settings;
+    const SceneLighting& lighting = plan.lighting;
+    glUniformMatrix4fv(m_Uniforms.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(m_Uniforms.cameraPosition, 1, &view.cameraPosition[0]);
+    glUniform3fv(m_Uniforms.towardSun, 1, &lighting.towardSun[0]);
+    const glm::vec3 sun = lighting.hasSun ? lighting.sunColor : glm::vec3(0.0f);
+    glUniform3fv(m_Uniforms.sunColor, 1, &sun[0]);
+    glUniform3fv(m_Uniforms.ambient, 1, &settings.ambientColor[0]);
+    glUniform1i(m_Uniforms.fogMode, FogModeNumber(settings.fogMode));
+    glUniform3f(m_Uniforms.fogParameters, settings.fogStart, settings.fogEnd, settings.fogDensity);
+    glUniform3fv(m_Uniforms.fogColor, 1, &settings.fogColor[0]);
+    glUniform1f(m_Uniforms.hullWidth, 0.0f);
+    glUniform1f(m_Uniforms.solid, 0.0f);
+}
+
+void GlRenderer::UploadInstances(const ViewPlan& view) {
+    m_InstanceData.resize(view.items.size() * GlMeshCache::kInstanceFloats);
+    float* out = m_InstanceData.data();
+    for (const DrawItem& item : view.items) {
+        out = std::copy_n(&item.model[0][0], 16, out);
+        out = std::copy_n(&item.normalMatrix[0][0], 9, out);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.get());
+    // A fresh store each view, so the driver need not wait for the previous view's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_InstanceData.size() * sizeof(float)),
+                 m_InstanceData.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::UseMaterial(const Material& material, const ViewPlan& view, RenderStats& stats) {
+    glUniform4fv(m_Uniforms.color, 1, &material.color()[0]);
+    const glm::vec4 emission = material.GetColor("emission");
+    glUniform3fv(m_Uniforms.emission, 1, &emission[0]);
+    glUniform1f(m_Uniforms.unlit, material.GetFloat("unlit"));
+    // A camera cannot sample the target it is drawing into.
+    const Texture* texture = material.texture().get();
+    if (texture != nullptr && texture == view.target) texture = nullptr;
+    bool uploaded = false;
+    glBindTexture(GL_TEXTURE_2D, m_Textures.Prepare(texture, m_Frame, uploaded));
+    if (uploaded) ++stats.uploads;
+}
+
+const GlMeshCache::GpuMesh& GlRenderer::PrepareMesh(const Mesh& mesh, RenderStats& stats) {
+    bool uploaded = false;
+    const GlMeshCache::GpuMesh& gpu = m_Meshes.Prepare(mesh, m_Frame, uploaded);
+    if (uploaded) ++stats.uploads;
+    return gpu;
+}
+
+void GlRenderer::DrawInstanced(const DrawBatch& batch, RenderStats& stats) {
+    const GlMeshCache::GpuMesh& gpu = PrepareMesh(*batch.mesh, stats);
+    glBindVertexArray(gpu.vertexArray.get());
+    m_Meshes.PointInstancesAt(batch.firstItem);
+    // A mirroring transform turns the winding around.
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.itemCount));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<std::size_t>(gpu.indexCount / 3) * batch.itemCount;
+}
+
+void GlRenderer::DrawOutline(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats) {
+    const DrawItem& item = view.items[outline.item];
+    const GlMeshCache::GpuMesh& gpu = PrepareMesh(*item.mesh, stats);
+    // The grown hull turned inside out: only its far side shows, around the mesh.
+    glUniform1f(m_Uniforms.hullWidth, outline.width);
+    glUniform1f(m_Uniforms.solid, 1.0f);
+    glUniform1f(m_Uniforms.unlit, 1.0f);
+    glUniform4fv(m_Uniforms.color, 1, &outline.color[0]);
+    const glm::vec3 none(0.0f);
+    glUniform3fv(m_Uniforms.emission, 1, &none[0]);
+    glCullFace(GL_FRONT);
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(gpu.vertexArray.get());
+    m_Meshes.PointInstancesAt(outline.item);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    ++stats.drawCalls;
+    ++stats.outlineDrawCalls;
+    glCullFace(GL_BACK);
+    glUniform1f(m_Uniforms.hullWidth, 0.0f);
+    glUniform1f(m_Uniforms.solid, 0.0f);
+}
+
+std::optional<Image> GlRenderer::ReadScreen() {
+    Image image;
+    image.width = m_LastScreenSize.x;
+    image.height = m_LastScreenSize.y;
+    if (image.width <= 0 || image.height <= 0) return std::nullopt;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlInterfacePass.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace engine {
+
+// The renderer on OpenGL 3.3 core (and OpenGL ES 3.0: it uses only what both have). Draws each batch of one
+// mesh and material with one instanced call; meshes and textures stay on the GPU until they change.
+class GlRenderer final : public Renderer {
+public:
+    // Needs the window's context current on this thread. Null with the reason in `failure` when the context
+    // is too old or a shader does not build.
+    static std::unique_ptr<GlRenderer> Create(const SceneManager& scenes, const Screen& screen, Logger& log,
+                                              std::string& failure);
+
+    std::optional<Image> ReadScreen() override;
+    std::string Describe() const override { return "OpenGL renderer"; }
+
+protected:
+    void Draw(const FramePlan& plan, RenderStats& stats) override;
+
+private:
+    struct MeshUniforms {
+        GLint viewProjection, hullWidth, color, emission, unlit, solid, towardSun, sunColor, ambient,
+            cameraPosition, fogMode, fogParameters, fogColor;
+    };
+
+    GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,
+               GlProgram interfaceProgram);
+
+    void DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats);
+    void SetSceneUniforms(const ViewPlan& view, const FramePlan& plan);
+    void UploadInstances(const ViewPlan& view);
+    void UseMaterial(const Material& material, const ViewPlan& view, RenderStats& stats);
+    void DrawInstanced(const DrawBatch& batch, RenderStats& stats);
+    void DrawOutline(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats);
+    const GlMeshCache::GpuMesh& PrepareMesh(const Mesh& mesh, RenderStats& stats);
+
+    GlProgram m_MeshProgram;
+    MeshUniforms m_Uniforms;
+    GlName m_InstanceBuffer;
+    GlMeshCache m_Meshes;
+    GlTextureCache m_Textures;
+    GlInterfacePass m_Interface;
+    std::vector<float> m_InstanceData;
+    glm::ivec2 m_LastScreenSize{0};
+    std::uint64_t m_Frame = 0;
+};
+
+}  // namespace engine

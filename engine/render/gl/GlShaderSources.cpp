@@ -1,0 +1,113 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine {
+
+const std::string_view kMeshVertexShader = R"glsl(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aHullDirection;
+layout(location = 5) in mat4 aModel;
+layout(location = 9) in mat3 aNormalMatrix;
+
+uniform mat4 uViewProjection;
+uniform float uHullWidth;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    if (uHullWidth > 0.0) {
+        // In world units whatever the object's scale.
+        vec3 outward = aNormalMatrix * aHullDirection;
+        float length2 = dot(outward, outward);
+        if (length2 > 0.0) world.xyz += outward * inversesqrt(length2) * uHullWidth;
+    }
+    vWorldPosition = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)glsl";
+
+const std::string_view kMeshFragmentShader = R"glsl(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+uniform float uUnlit;
+uniform float uSolid;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFogMode;
+uniform vec3 uFogParameters;  // start, end, density
+uniform vec3 uFogColor;
+
+out vec4 fragColor;
+
+float Visibility(float distance) {
+    if (uFogMode == 1) {
+        float span = max(uFogParameters.y - uFogParameters.x, 0.0001);
+        return clamp((uFogParameters.y - distance) / span, 0.0, 1.0);
+    }
+    if (uFogMode == 2) return exp(-uFogParameters.z * distance);
+    if (uFogMode == 3) {
+        float thickness = uFogParameters.z * distance;
+        return exp(-thickness * thickness);
+    }
+    return 1.0;
+}
+
+void main() {
+    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor * texture(uTexture, vUv);
+    float normalLength2 = dot(vNormal, vNormal);
+    vec3 normal = normalLength2 > 0.0 ? vNormal * inversesqrt(normalLength2) : vec3(0.0);
+    vec3 light = uAmbient + uSunColor * max(dot(normal, uTowardSun), 0.0);
+    vec3 lit = base.rgb * mix(light, vec3(1.0), uUnlit) + uEmission;
+    float visibility = Visibility(length(vWorldPosition - uCameraPosition));
+    fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
+}
+)glsl";
+
+const std::string_view kInterfaceVertexShader = R"glsl(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform vec2 uScreenSize;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)glsl";
+
+const std::string_view kInterfaceFragmentShader = R"glsl(
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D uTexture;
+
+out vec4 fragColor;
+
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)glsl";
+
+}  // namespace engine

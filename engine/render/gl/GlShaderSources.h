@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// The renderer's shaders, in the GLSL that OpenGL 3.3 core and OpenGL ES 3.0 share (the version line is
+// added when they are built).
+
+// Lit, flat-shaded meshes, instanced (each instance brings its model and normal matrices), with the sun,
+// ambient light and distance fog. With a hull width it draws the mesh grown along its welded normals: the
+// outline pass.
+extern const std::string_view kMeshVertexShader;
+extern const std::string_view kMeshFragmentShader;
+
+// The interface's triangles in screen pixels, tinted and textured.
+extern const std::string_view kInterfaceVertexShader;
+extern const std::string_view kInterfaceFragmentShader;
+
+// Vertex attribute locations, shared with the code that binds the buffers.
+namespace mesh_attribute {
+constexpr unsigned kPosition = 0;
+constexpr unsigned kNormal = 1;
+constexpr unsigned kUv = 2;
+constexpr unsigned kColor = 3;
+constexpr unsigned kHullDirection = 4;
+constexpr unsigned kModel = 5;         // four columns: 5 to 8
+constexpr unsigned kNormalMatrix = 9;  // three columns: 9 to 11
+}  // namespace mesh_attribute
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include <array>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/mesh/CombineMeshes.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/window/Window.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/TestWorld.h"
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using testing_support::TestWorld;
+
+namespace {
+
+constexpr glm::vec4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+glm::ivec3 Rgb(const engine::Image& image, int x, int y) {
+    const std::uint32_t pixel = image.Pixel(x, y);
+    return glm::ivec3(pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF);
+}
+
+void ExpectColorNear(const engine::Image& image, const glm::ivec2& at, const glm::ivec3& expected,
+                     int tolerance = 3) {
+    const glm::ivec3 actual = Rgb(image, at.x, at.y);
+    EXPECT_LE(glm::abs(actual - expected).x, tolerance)
+        << "red at " << at.x << "," << at.y << " is " << actual.x;
+    EXPECT_LE(glm::abs(actual - expected).y, tolerance)
+        << "green at " << at.x << "," << at.y << " is " << actual.y;
+    EXPECT_LE(glm::abs(actual - expected).z, tolerance)
+        << "blue at " << at.x << "," << at.y << " is " << actual.z;
+}
+
+// A real window and OpenGL context (Mesa's software renderer under Xvfb), a running engine, and the OpenGL
+// renderer drawing its scene.
+class GlRendererTest : public testing::Test {
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 240;
+
+    void SetUp() override {
+        std::string failure;
+        window = engine::Window::Open(
+            {.title = "GL renderer test", .width = kWidth, .height = kHeight, .resizable = false}, failure);
+        ASSERT_NE(window, nullptr) << failure << " (these tests need a display: run them under xvfb-run)";
+        const glm::ivec2 pixels = window->drawableSize();
+        world.engine().screen().SetSize(pixels.x, pixels.y);
+        engine::Engine& running = world.engine();
+        running.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
+            auto created =
+                engine::GlRenderer::Create(running.scenes(), running.screen(), running.log(), failure);
+            renderer = created.get();
+            return created;
+        });
+        ASSERT_NE(renderer, nullptr) << failure;
+        renderer->settings().ambientColor = glm::vec3(0.2f);
+
+        camera = &world.Create("camera").AddComponent<Camera>();
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(kBlue);
+        GameObject& sun = world.Create("sun");
+        sun.transform().SetEulerAngles(glm::vec3(30.0f, 0.0f, 0.0f));  // down and away from the camera
+        light = &sun.AddComponent<engine::Light>();
+        light->SetColor(glm::vec3(1.0f));
+    }
+
+    void TearDown() override {
+        world.engine().ReplaceRenderer([] { return nullptr; });  // the null renderer takes over
+        renderer = nullptr;
+        window.reset();
+    }
+
+    MeshRenderer& AddCube(const glm::vec3& position, const glm::vec4& color = kRed) {
+        GameObject& cube = world.Create("cube");
+        cube.transform().SetPosition(position);
+        return cube.AddComponent<MeshRenderer>(cubeMesh, std::make_shared<Material>("cube", color));
+    }
+
+    engine::Image Draw(const engine::UiDrawList* interface = nullptr) {
+        renderer->RenderFrame(interface);
+        std::optional<engine::Image> image = renderer->ReadScreen();
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(engine::Image{});
+    }
+
+    glm::ivec2 ScreenPixelOf(const glm::vec3& world) const {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return glm::ivec2(glm::floor(glm::vec2(screen)));
+    }
+
+    static void AddQuad(engine::UiDrawList& list, const engine::Texture* texture, const glm::vec2& min,
+                        const glm::vec2& max, const glm::vec4& color) {
+        const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(texture, corners, uvs, color);
+    }
+
+    const glm::ivec2 centre{kWidth / 2, kHeight / 2};
+    TestWorld world;
+    std::unique_ptr<engine::Window> window;
+    engine::GlRenderer* renderer = nullptr;  // the engine's; it goes before the window's context
+    Camera* camera = nullptr;
+    engine::Light* light = nullptr;
+    std::shared_ptr<engine::Mesh> cubeMesh = std::make_shared<engine::Mesh>(engine::MakeBox());
+};
+
+TEST_F(GlRendererTest, RedCubeIsLitInTheMiddleWithTheClearColourAroundIt) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f)).transform().SetEulerAngles(glm::vec3(20.0f, 30.0f, 0.0f));
+    const engine::Image lit = Draw();
+    ASSERT_EQ(lit.width, kWidth);
+    const glm::ivec3 litCentre = Rgb(lit, centre.x, centre.y);
+    EXPECT_GT(litCentre.r, 120);
+    EXPECT_LT(litCentre.g, 10);
+    EXPECT_LT(litCentre.b, 10);
+    ExpectColorNear(lit, {0, 0}, {0, 0, 255}, 0);
+    ExpectColorNear(lit, {kWidth - 1, kHeight - 1}, {0, 0, 255}, 0);
+
+    // Without the sun only the ambient light is left: a fifth of the red.
+    light->SetEnabled(false);
+    const engine::Image unlit = Draw();
+    ExpectColorNear(unlit, centre, {51, 0, 0}, 3);
+    EXPECT_GT(litCentre.r, Rgb(unlit, centre.x, centre.y).r + 60);
+}
+
+TEST_F(GlRendererTest, MirroredCubeStillShowsItsOutsideFaces) {
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    cube.transform().SetLocalScale(glm::vec3(-1.0f, 1.0f, 1.0f));
+    light->SetEnabled(false);
+    // Were the winding not turned, the outside faces would be culled and the red cube's inside far face
+    // would show, behind the near face of this blue cube.
+    AddCube(glm::vec3(0.0f, 0.0f, 3.6f), kBlue);
+    ExpectColorNear(Draw(), centre, {51, 0, 0}, 3);
+}
+
+TEST_F(GlRendererTest, InterfaceDrawsOnTopAtItsPixelsWithItsTextureTheRightWayUp) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    engine::Texture texture("checker", 2, 2);
+    texture.SetFilterNearest(true);
+    texture.SetPixel(0, 0, 0xFF0000FF);  // bottom-left red
+    texture.SetPixel(1, 0, 0x00FF00FF);  // bottom-right green
+    texture.SetPixel(0, 1, 0x0000FFFF);  // top-left blue
+    texture.SetPixel(1, 1, 0xFFFFFFFF);
+    engine::UiDrawList list;
+    AddQuad(list, nullptr, {10, 10}, {50, 30}, {0, 1, 0, 1});
+    AddQuad(list, &texture, {100, 100}, {140, 140}, glm::vec4(1.0f));
+    AddQuad(list, nullptr, {centre.x - 5.0f, centre.y - 5.0f}, {centre.x + 5.0f, centre.y + 5.0f},
+            {1, 1, 1, 0.5f});
+
+    const engine::Image image = Draw(&list);
+    ExpectColorNear(image, {30, 20}, {0, 255, 0});
+    ExpectColorNear(image, {30, 40}, {0, 0, 255});  // above the quad: the clear colour
+    ExpectColorNear(image, {110, 110}, {255, 0, 0});
+    ExpectColorNear(image, {130, 110}, {0, 255, 0});
+    ExpectColorNear(image, {110, 130}, {0, 0, 255});
+    ExpectColorNear(image, {130, 130}, {255, 255, 255});
+    // Half-transparent white over the lit red cube.
+    const glm::ivec3 blended = Rgb(image, centre.x, centre.y);
+    EXPECT_GT(blended.r, 180);
+    EXPECT_NEAR(blended.g, 128, 3);
+    EXPECT_EQ(renderer->stats().interfaceDrawCalls, 3);
+
+    // Unchanged, nothing is sent again; edited, the texture is uploaded once more.
+    Draw(&list);
+    EXPECT_EQ(renderer->stats().uploads, 0);
+    texture.SetPixel(0, 0, 0xFFFF00FF);
+    const engine::Image edited = Draw(&list);
+    EXPECT_EQ(renderer->stats().uploads, 1);
+    ExpectColorNear(edited, {110, 110}, {255, 255, 0});
+}
+
+TEST_F(GlRendererTest, MaterialTextureLiesOnTheMeshTheRightWayUp) {
+    auto texture = std::make_shared<engine::Texture>("quadrants", 2, 2);
+    texture->SetFilterNearest(true);
+    texture->SetPixel(0, 0, 0xFF0000FF);
+    texture->SetPixel(1, 0, 0x00FF00FF);
+    texture->SetPixel(0, 1, 0x0000FFFF);
+    texture->SetPixel(1, 1, 0xFFFFFFFF);
+    auto material = std::make_shared<Material>("poster");
+    material->SetTexture(texture);
+    material->SetFloat("unlit", 1.0f);
+    GameObject& poster = world.Create("poster");
+    poster.transform().SetPosition({0.0f, 0.0f, 2.0f});
+    poster.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // facing the camera, its texture's top up
+    poster.AddComponent<MeshRenderer>(std::make_shared<engine::Mesh>(engine::MakePlane()), material);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    const engine::Image image = Draw();
+    ExpectColorNear(image, ScreenPixelOf({-0.25f, -0.25f, 2.0f}), {255, 0, 0}, 0);
+    ExpectColorNear(image, ScreenPixelOf({0.25f, -0.25f, 2.0f}), {0, 255, 0}, 0);
+    ExpectColorNear(image, ScreenPixelOf({-0.25f, 0.25f, 2.0f}), {0, 0, 255}, 0);
+    ExpectColorNear(image, ScreenPixelOf({0.25f, 0.25f, 2.0f}), {255, 255, 255}, 0);
+}
+
+TEST_F(GlRendererTest, EmissionGlowsThroughTheShade) {
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    cube.sharedMaterial()->SetColor("emission", {0.0f, 0.5f, 0.0f, 1.0f});
+    light->SetEnabled(false);
+    ExpectColorNear(Draw(), centre, {51, 128, 0}, 2);
+}
+
+TEST_F(GlRendererTest, ClipRectangleCutsTheInterfaceQuad) {
+    engine::UiDrawList list;
+    const glm::vec2 corners[4] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(nullptr, corners, uvs, {1, 1, 1, 1}, glm::vec4(10, 10, 20, 50));
+    const engine::Image image = Draw(&list);
+    ExpectColorNear(image, {20, 30}, {255, 255, 255});
+    ExpectColorNear(image, {40, 30}, {0, 0, 255});
+}
+
+TEST_F(GlRendererTest, CameraDrawsIntoItsTargetTextureWhichTheInterfaceShows) {
+    constexpr int kOnlyForTarget = 3;
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    cube.gameObject().SetLayer(kOnlyForTarget);
+    camera->SetCullingMask(~(1u << kOnlyForTarget));
+
+    auto target = std::make_shared<engine::Texture>("view", 64, 64);
+    Camera& targetCamera = world.Create("target camera").AddComponent<Camera>();
+    targetCamera.SetTargetTexture(target);
+    targetCamera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    targetCamera.SetBackgroundColor({0, 0, 0, 1});
+    engine::UiDrawList list;
+    AddQuad(list, target.get(), {200, 20}, {264, 84}, glm::vec4(1.0f));
+
+    const engine::Image image = Draw(&list);
+    EXPECT_EQ(renderer->stats().views, 2);
+    ExpectColorNear(image, centre, {0, 0, 255}, 0);  // the screen camera does not see the cube's layer
+    const glm::ivec3 shown = Rgb(image, 232, 52);    // the middle of the target, where the cube is
+    EXPECT_GT(shown.r, 120);
+    EXPECT_LT(shown.b, 10);
+    ExpectColorNear(image, {202, 22}, {0, 0, 0}, 0);  // the target's own clear colour, in its corner
+}
+
+TEST_F(GlRendererTest, LinearFogHidesWhatIsPastItsEnd) {
+    AddCube(glm::vec3(0.0f, 0.0f, 6.0f));
+    AddCube(glm::vec3(-0.8f, 0.0f, 1.7f), glm::vec4(1.0f)).transform().SetLocalScale(glm::vec3(0.2f));
+    renderer->settings().fogMode = engine::FogMode::Linear;
+    renderer->settings().fogStart = 1.0f;
+    renderer->settings().fogEnd = 4.0f;
+    renderer->settings().fogColor = glm::vec3(0.0f, 1.0f, 0.0f);
+    const engine::Image image = Draw();
+    ExpectColorNear(image, centre, {0, 255, 0}, 2);
+    // The small white cube is half-way into the fog: green and grey mixed.
+    const glm::ivec3 near = Rgb(image, ScreenPixelOf({-0.8f, 0.0f, 1.6f}).x, centre.y);
+    EXPECT_GT(near.r, 40);
+    EXPECT_GT(near.g, near.r);
+}
+
+TEST_F(GlRendererTest, OutlineRingsTheCubeWithItsColour) {
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    // Just right of the cube's silhouette (its near right edge projects to x = 0.5 / 2.5).
+    const glm::ivec2 beside = ScreenPixelOf({0.62f, 0.0f, 2.5f});
+    ExpectColorNear(Draw(), beside, {0, 0, 255}, 0);
+
+    engine::Outline& outline = cube.gameObject().AddComponent<engine::Outline>();
+    outline.SetColor({1, 1, 0, 1});
+    outline.SetWidth(0.3f);
+    const engine::Image outlined = Draw();
+    ExpectColorNear(outlined, beside, {255, 255, 0}, 0);
+    EXPECT_GT(Rgb(outlined, centre.x, centre.y).r, 0);  // the cube itself is not covered
+    EXPECT_EQ(Rgb(outlined, centre.x, centre.y).g, 0);
+    EXPECT_EQ(renderer->stats().outlineDrawCalls, 1);
+}
+
+TEST_F(GlRendererTest, TransparentSurfaceBlendsOverTheOpaqueOneBehindIt) {
+    GameObject& pane = world.Create("pane");
+    pane.transform().SetPosition({0.0f, 0.0f, 2.0f});
+    pane.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // the plane's face turned towards the camera
+    auto glass = std::make_shared<Material>("glass", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+    glass->SetTransparent(true);
+    glass->SetFloat("unlit", 1.0f);
+    pane.AddComponent<MeshRenderer>(std::make_shared<engine::Mesh>(engine::MakePlane()), glass);
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    light->SetEnabled(false);
+    // Red at a fifth (ambient only) under half white: (51 + 255) / 2 and 255 / 2.
+    ExpectColorNear(Draw(), centre, {153, 128, 128}, 3);
+}
+
+TEST_F(GlRendererTest, VertexColoursOfACombinedMeshShow) {
+    const engine::Mesh box = engine::MakeBox();
+    const std::array<engine::MeshPart, 2> parts{
+        engine::MeshPart{&box, glm::translate(glm::mat4(1.0f), glm::vec3(-0.6f, 0, 0)), {0, 1, 0, 1}},
+        engine::MeshPart{&box, glm::translate(glm::mat4(1.0f), glm::vec3(0.6f, 0, 0)), {1, 0, 1, 1}}};
+    GameObject& pair = world.Create("pair");
+    pair.transform().SetPosition({0.0f, 0.0f, 4.0f});
+    auto material = std::make_shared<Material>("white");
+    material->SetFloat("unlit", 1.0f);
+    pair.AddComponent<MeshRenderer>(std::make_shared<engine::Mesh>(engine::CombineMeshes(parts)), material);
+    const engine::Image image = Draw();
+    ExpectColorNear(image, ScreenPixelOf({-0.6f, 0.0f, 3.5f}), {0, 255, 0}, 0);
+    ExpectColorNear(image, ScreenPixelOf({0.6f, 0.0f, 3.5f}), {255, 0, 255}, 0);
+}
+
+TEST_F(GlRendererTest, ManyCubesOfOneMeshAndMaterialDrawWithOneCall) {
+    auto shared = std::make_shared<Material>("shared", kRed);
+    for (int i = 0; i < 50; ++i) {
+        GameObject& cube = world.Create("cube");
+        cube.transform().SetPosition({-4.0f + 0.16f * static_cast<float>(i), -1.0f, 8.0f});
+        cube.transform().SetLocalScale(glm::vec3(0.15f));
+        cube.AddComponent<MeshRenderer>(cubeMesh, shared);
+    }
+    const engine::Image image = Draw();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(renderer->stats().renderersDrawn, 50u);
+    EXPECT_GT(Rgb(image, ScreenPixelOf({-4.0f, -1.0f, 7.95f}).x, ScreenPixelOf({-4.0f, -1.0f, 7.95f}).y).r,
+              40);
+    EXPECT_GT(Rgb(image, ScreenPixelOf({3.84f, -1.0f, 7.95f}).x, ScreenPixelOf({3.84f, -1.0f, 7.95f}).y).r,
+              40);
+}
+
+TEST_F(GlRendererTest, ScreenshotIsAPngOfTheScreen) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    testing_support::TempDirectory folder;
+    const std::filesystem::path path = folder.path() / "shot.png";
+    renderer->RequestScreenshot(path);
+    renderer->RenderFrame();
+
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good());
+    std::array<unsigned char, 24> header{};
+    file.read(reinterpret_cast<char*>(header.data()), header.size());
+    const std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), header.begin()));
+    const auto bigEndian = [&](std::size_t at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), kWidth);
+    EXPECT_EQ(bigEndian(20), kHeight);
+}
+
+}  // namespace
