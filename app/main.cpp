@@ -6,6 +6,7 @@
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
 #include "app/runtime/HeadlessRunner.h"
+#include "app/runtime/WindowRunner.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ int Run(const app::Command& command) {
         case app::RunOptions::Mode::Headless:
             return app::RunHeadless(options);
         case app::RunOptions::Mode::Play:
-            // Until the game has a window, playing runs the headless demo.
-            return app::RunHeadless(options);
+        case app::RunOptions::Mode::Screenshot:
+            return app::RunInWindow(options);
     }
     return 0;
 }

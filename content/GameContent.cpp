@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sounds/GameSound.h"
@@ -12,6 +13,7 @@ void RegisterGameContent(engine::Engine& engine) {
     engine.services().Register(std::make_unique<GameSoundLibrary>());
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
+    engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);
 }
 
 }  // namespace content

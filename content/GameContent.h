@@ -8,6 +8,8 @@ namespace content {
 
 inline constexpr int kSplashSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
+// The showcase of the engine's shapes, widgets and sounds; not part of the game's flow.
+inline constexpr int kDemoSceneIndex = 2;
 
 // Registers the game's scenes (by build index) and object templates with the engine.
 void RegisterGameContent(engine::Engine& engine);

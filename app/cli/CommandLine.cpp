@@ -12,6 +12,8 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  lockup                                   play in a window; with no display, the headless demo\n"
     "  lockup --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
+    "  lockup --screenshot FILE [--at S] [--demo]  save a PNG of the game (or the demo) at game time S\n"
+    "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
     "  lockup --help | --version\n";
@@ -104,6 +106,7 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     bool headless = false;
     bool bench = false;
     bool fixedDeltaGiven = false;
+    bool atGiven = false;
     while (!reader.Done()) {
         const std::string_view argument = reader.Take();
         if (argument == "--help" || argument == "-h") return HelpRequest{};
@@ -112,6 +115,20 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             headless = true;
         } else if (argument == "--bench") {
             bench = true;
+        } else if (argument == "--demo") {
+            options.demo = true;
+        } else if (argument == "--screenshot") {
+            const auto value = reader.TakeValue();
+            if (!value || value->empty() || value->starts_with("--"))
+                return MissingValue(argument, "a PNG file");
+            options.screenshotFile = std::filesystem::path(std::string(*value));
+        } else if (argument == "--at") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a game time in seconds");
+            const auto seconds = ParsePositiveSeconds(*value);
+            if (!seconds) return BadValue(argument, *value, "a positive number of seconds");
+            options.screenshotAt = *seconds;
+            atGiven = true;
         } else if (argument == "--seconds") {
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a number of seconds");
@@ -147,7 +164,14 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
         }
     }
 
+    const bool screenshot = !options.screenshotFile.empty();
     if (headless && bench) return Error("--headless and --bench cannot be combined");
+    if (screenshot && (headless || bench)) {
+        return Error(std::string("--screenshot cannot be combined with ") +
+                     (headless ? "--headless" : "--bench"));
+    }
+    if (atGiven && !screenshot) return Error("--at needs --screenshot");
+    if (bench && options.demo) return Error("--demo is not a --bench option");
     if (options.headless.seconds && options.headless.frames) {
         return Error("--seconds and --frames cannot be combined");
     }
@@ -163,7 +187,11 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (!headless && (options.headless.seconds || options.headless.frames || fixedDeltaGiven)) {
         return Error("--seconds, --frames and --fixed-dt need --headless");
     }
-    options.mode = headless ? RunOptions::Mode::Headless : RunOptions::Mode::Play;
+    if (screenshot) {
+        options.mode = RunOptions::Mode::Screenshot;
+    } else {
+        options.mode = headless ? RunOptions::Mode::Headless : RunOptions::Mode::Play;
+    }
     return options;
 }
 

@@ -17,10 +17,14 @@ struct HeadlessOptions {
 };
 
 struct RunOptions {
-    enum class Mode { Play, Headless, Bench };
+    enum class Mode { Play, Headless, Bench, Screenshot };
     Mode mode = Mode::Play;
     HeadlessOptions headless;
     long benchFrames = 600;
+    // The showcase scene of the engine's widgets, meshes and sounds instead of the game.
+    bool demo = false;
+    std::filesystem::path screenshotFile;
+    double screenshotAt = 3.0;  // game time, seconds
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
 };

@@ -27,7 +27,8 @@ void InstallStopHandlers() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
-GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed) {
+GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
+                   engine::AudioOutputMode audio) {
     engine::EngineConfig config;
     config.dataDirectory = dataDirectory;
     config.assetsDirectory = ResolveAssetsDirectory();
@@ -35,6 +36,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     config.version = LOCKUP_VERSION;
     config.isDebugBuild = LOCKUP_IS_DEBUG_BUILD != 0;
     config.urlOpener = std::make_unique<platform::RecordingUrlOpener>(dataDirectory);
+    config.audioOutput = audio;
     m_Engine = std::make_unique<engine::Engine>(std::move(config));
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory));

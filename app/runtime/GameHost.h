@@ -12,7 +12,8 @@ namespace app {
 // registered.
 class GameHost {
 public:
-    GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed);
+    GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
+             engine::AudioOutputMode audio = engine::AudioOutputMode::Silent);
     ~GameHost();
 
     engine::Engine& engine() { return *m_Engine; }

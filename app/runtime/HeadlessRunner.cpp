@@ -27,7 +27,7 @@ int RunHeadless(const RunOptions& options) {
 
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
-    host.engine().scenes().LoadScene(content::kSplashSceneIndex);
+    host.engine().scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     const long ran = host.RunFrames(frames, frameSeconds);
 
     const engine::Scene* scene = host.engine().scenes().GetActiveScene();

@@ -59,11 +59,14 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
             m_Input.ReportKey(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
+            // SDL repeats every touch as a mouse event; the finger events already report it.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             m_Input.ReportMouseMove(
                 FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             m_Input.ReportMouseMove(
                 FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             m_Input.ReportMouseButton(MouseButtonFromSdl(event.button.button),

@@ -30,6 +30,13 @@ TEST(CommandLineTest, ReadsTheRunModes) {
 
     const auto play = std::get<RunOptions>(std::get<app::Command>(Parse({})));
     EXPECT_EQ(play.mode, RunOptions::Mode::Play);
+
+    const auto shot = std::get<RunOptions>(
+        std::get<app::Command>(Parse({"--demo", "--screenshot", "out.png", "--at", "1.5"})));
+    EXPECT_EQ(shot.mode, RunOptions::Mode::Screenshot);
+    EXPECT_TRUE(shot.demo);
+    EXPECT_EQ(shot.screenshotFile, std::filesystem::path("out.png"));
+    EXPECT_DOUBLE_EQ(shot.screenshotAt, 1.5);
 }
 
 TEST(CommandLineTest, ReadsThePrefsActions) {
@@ -64,6 +71,11 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"prefs", "get"}, "needs a KEY"},
         {{"prefs", "wipe"}, "'wipe'"},
         {{"prefs", "dump", "--verbose"}, "'--verbose'"},
+        {{"--screenshot"}, "--screenshot needs"},
+        {{"--screenshot", "a.png", "--headless"}, "cannot be combined"},
+        {{"--at", "2"}, "--at needs --screenshot"},
+        {{"--screenshot", "a.png", "--at", "0"}, "'0'"},
+        {{"--bench", "--demo"}, "--demo"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

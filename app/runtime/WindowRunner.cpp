@@ -1,0 +1,89 @@
+#include "app/runtime/WindowRunner.h"
+
+#include <iostream>
+#include <random>
+
+#include "app/runtime/DataDirectory.h"
+#include "app/runtime/GameHost.h"
+#include "app/runtime/HeadlessRunner.h"
+#include "content/GameContent.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+
+namespace app {
+
+namespace {
+constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
+
+bool UseOpenGl(engine::Engine& engine, std::string& failure) {
+    return engine.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
+        return engine::GlRenderer::Create(engine.scenes(), engine.screen(), engine.log(), failure);
+    });
+}
+
+int SaveScreenshot(engine::Engine& engine, const RunOptions& options) {
+    while (engine.time().time() + kScreenshotFrameSeconds < options.screenshotAt && !StopRequested()) {
+        engine.Frame(kScreenshotFrameSeconds);
+    }
+    engine.renderer().RequestScreenshot(options.screenshotFile);
+    engine.Frame(kScreenshotFrameSeconds);
+    std::error_code error;
+    if (!std::filesystem::exists(options.screenshotFile, error)) {
+        std::cerr << "lockup: the screenshot could not be written to " << options.screenshotFile << "\n";
+        return 1;
+    }
+    std::cout << options.screenshotFile.string() << "\n";
+    return 0;
+}
+
+void Play(engine::Engine& engine, const engine::SdlInputBackend& input) {
+    engine::FramePacer pacer;
+    double frameSeconds = 1.0 / 60.0;
+    while (!input.quitRequested() && !engine.application().isQuitting() && !StopRequested()) {
+        engine.SetPaused(input.inBackground());
+        engine.Frame(frameSeconds);
+        frameSeconds = pacer.EndFrame(engine.application().targetFrameRate());
+    }
+}
+}  // namespace
+
+int RunInWindow(const RunOptions& options) {
+    const bool screenshot = options.mode == RunOptions::Mode::Screenshot;
+    std::string failure;
+    auto window = engine::Window::Open({.title = options.demo ? "Lockup - demo" : "Lockup"}, failure);
+    if (!window) {
+        if (screenshot) {
+            std::cerr << "lockup: --screenshot needs a display (" << failure << "); run it under xvfb-run\n";
+            return 1;
+        }
+        std::cerr << "lockup: no display (" << failure << "), so the game runs headless\n";
+        RunOptions headless = options;
+        headless.mode = RunOptions::Mode::Headless;
+        return RunHeadless(headless);
+    }
+
+    InstallStopHandlers();
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    // The screenshot is silent: it is made on build machines, often without a sound card.
+    GameHost host(ResolveDataDirectory(options.dataDirectory), seed,
+                  screenshot ? engine::AudioOutputMode::Silent : engine::AudioOutputMode::Device);
+    engine::Engine& engine = host.engine();
+    const glm::ivec2 pixels = window->drawableSize();
+    engine.screen().SetSize(pixels.x, pixels.y);
+    if (!UseOpenGl(engine, failure)) {
+        std::cerr << "lockup: OpenGL is not available (" << failure << ")\n";
+        return 1;
+    }
+    engine::SdlInputBackend input(engine.input(), engine.screen(), window.get());
+    engine.hooks().Add(engine::FramePhase::Input, [&input] { input.Pump(); });
+    engine.hooks().Add(engine::FramePhase::Render, [&window] { window->SwapBuffers(); });
+
+    engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
+    if (screenshot) return SaveScreenshot(engine, options);
+    Play(engine, input);
+    return 0;
+}
+
+}  // namespace app
