@@ -28,7 +28,8 @@ void InstallStopHandlers() {
 }
 
 GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
-                   engine::AudioOutputMode audio) {
+                   engine::AudioOutputMode audio, bool rumbleController) {
+    if (rumbleController) m_Rumble = std::make_unique<platform::GameControllerRumble>();
     engine::EngineConfig config;
     config.dataDirectory = dataDirectory;
     config.assetsDirectory = ResolveAssetsDirectory();
@@ -38,8 +39,14 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     config.urlOpener = std::make_unique<platform::RecordingUrlOpener>(dataDirectory);
     config.audioOutput = audio;
     m_Engine = std::make_unique<engine::Engine>(std::move(config));
+    platform::RecordingHapticsClient::Rumble rumble;
+    if (m_Rumble && m_Rumble->connected()) {
+        rumble = [controller = m_Rumble.get()](float strength, double seconds) {
+            controller->Rumble(strength, seconds);
+        };
+    }
     m_Engine->services().Register<platform::HapticsClient>(
-        std::make_unique<platform::RecordingHapticsClient>(dataDirectory));
+        std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
     content::RegisterGameContent(*m_Engine);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/loop/Engine.h"
+#include "platform/haptics/GameControllerRumble.h"
 
 namespace app {
 
@@ -12,8 +13,9 @@ namespace app {
 // registered.
 class GameHost {
 public:
+    // A windowed game also rumbles a connected game controller for the haptic patterns.
     GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
-             engine::AudioOutputMode audio = engine::AudioOutputMode::Silent);
+             engine::AudioOutputMode audio = engine::AudioOutputMode::Silent, bool rumbleController = false);
     ~GameHost();
 
     engine::Engine& engine() { return *m_Engine; }
@@ -22,6 +24,7 @@ public:
     long RunFrames(long frames, double frameSeconds);
 
 private:
+    std::unique_ptr<platform::GameControllerRumble> m_Rumble;
     std::unique_ptr<engine::Engine> m_Engine;
 };
 

@@ -68,7 +68,8 @@ int RunInWindow(const RunOptions& options) {
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     // The screenshot is silent: it is made on build machines, often without a sound card.
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed,
-                  screenshot ? engine::AudioOutputMode::Silent : engine::AudioOutputMode::Device);
+                  screenshot ? engine::AudioOutputMode::Silent : engine::AudioOutputMode::Device,
+                  !screenshot);
     engine::Engine& engine = host.engine();
     const glm::ivec2 pixels = window->drawableSize();
     engine.screen().SetSize(pixels.x, pixels.y);
