@@ -2,7 +2,9 @@
 // with the null renderer, and the whole frame through OpenGL when a display is there (run under
 // `xvfb-run -s "-screen 0 1280x720x24"` for Mesa's software renderer).
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
+#include "bench/BenchEngine.h"
 
 #include <array>
 #include <filesystem>
@@ -28,28 +30,6 @@ constexpr int kLotsDeep = 15;
 constexpr int kPiecesPerLot = 10;
 
 // An engine on a scratch data folder, removed afterwards.
-class BenchEngine {
-public:
-    BenchEngine() : m_Folder((std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string()) {
-        if (mkdtemp(m_Folder.data()) == nullptr) return;
-        engine::EngineConfig config;
-        config.dataDirectory = m_Folder;
-        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
-        m_Engine = std::make_unique<engine::Engine>(std::move(config));
-        m_Engine->log().SetEnabled(false);
-        m_Engine->screen().SetSize(1280, 720);
-    }
-    ~BenchEngine() {
-        m_Engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
-    }
-    engine::Engine* get() const { return m_Engine.get(); }
-
-private:
-    std::string m_Folder;
-    std::unique_ptr<engine::Engine> m_Engine;
-};
 
 // Lots of a house (walls, roof, door, four windows, chimney) and a tree (trunk, crown), seen from above
 // at an angle, in the sun and a light fog.
@@ -113,7 +93,7 @@ void ReportFrame(benchmark::State& state, const engine::Renderer& renderer) {
 }
 
 void BM_PlanTownFrame(benchmark::State& state) {
-    BenchEngine bench;
+    bench::BenchEngine bench;
     if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
     engine::Engine& engine = *bench.get();
     engine::Renderer& renderer = engine.renderer();
@@ -131,7 +111,7 @@ void BM_DrawTownFrameWithOpenGl(benchmark::State& state) {
     auto window = engine::Window::Open(
         {.title = "render bench", .width = 1280, .height = 720, .resizable = false}, failure);
     if (!window) return state.SkipWithError(("no window: " + failure).c_str());
-    BenchEngine bench;
+    bench::BenchEngine bench;
     if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
     engine::Engine& engine = *bench.get();
     const glm::ivec2 pixels = window->drawableSize();
