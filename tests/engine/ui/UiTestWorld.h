@@ -8,18 +8,17 @@
 
 namespace testing_support {
 
-// A running engine with the interface system stepping in the frame, on a portrait phone screen, and the
-// player's touches and clicks in screen pixels.
+// A running engine, whose interface system lays out, routes events and draws every frame, on a portrait
+// phone screen, and the player's touches and clicks in screen pixels.
 class UiTestWorld {
 public:
     explicit UiTestWorld(glm::ivec2 screenSize = {1080, 1920}) {
         m_World.engine().screen().SetSize(screenSize.x, screenSize.y);
-        m_Ui.AttachTo(m_World.engine().hooks());
     }
 
     TestWorld& world() { return m_World; }
     engine::Scene& scene() { return m_World.scene(); }
-    engine::ui::UiSystem& ui() { return m_Ui; }
+    engine::ui::UiSystem& ui() { return m_World.engine().ui(); }
     engine::Input& input() { return m_World.engine().input(); }
     void Step(int frames = 1) { m_World.Step(frames); }
 
@@ -49,8 +48,6 @@ public:
 
 private:
     TestWorld m_World;
-    engine::ui::UiSystem m_Ui{m_World.engine().input(), m_World.engine().screen(), m_World.engine().time(),
-                              m_World.engine().log()};
 };
 
 }  // namespace testing_support
