@@ -28,6 +28,11 @@ public:
     void SetColor(const glm::vec4& color) { m_Color = color; }
     const std::shared_ptr<const Texture>& texture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<const Texture> texture) { m_Texture = std::move(texture); }
+    // Where the texture is sampled: uv * scale + offset (scrolling water, conveyor belts).
+    const glm::vec2& textureOffset() const { return m_TextureOffset; }
+    void SetTextureOffset(const glm::vec2& offset) { m_TextureOffset = offset; }
+    const glm::vec2& textureScale() const { return m_TextureScale; }
+    void SetTextureScale(const glm::vec2& scale) { m_TextureScale = scale; }
 
     // Transparent surfaces blend over what is behind them, drawn back to front without writing depth.
     bool transparent() const { return m_Transparent; }
@@ -53,6 +58,8 @@ private:
     std::string m_Name;
     glm::vec4 m_Color;
     std::shared_ptr<const Texture> m_Texture;
+    glm::vec2 m_TextureOffset{0.0f};
+    glm::vec2 m_TextureScale{1.0f};
     bool m_Transparent = false;
     int m_RenderQueue = kUnset;
     std::map<std::string, float> m_Floats;

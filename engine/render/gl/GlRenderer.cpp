@@ -52,12 +52,13 @@ GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger&
       m_Meshes(m_InstanceBuffer.get()),
       m_Interface(std::move(interfaceProgram)) {
     const GlProgram& program = m_MeshProgram;
-    m_Uniforms = MeshUniforms{
-        program.Uniform("uViewProjection"), program.Uniform("uHullWidth"), program.Uniform("uColor"),
-        program.Uniform("uEmission"),       program.Uniform("uUnlit"),     program.Uniform("uSolid"),
-        program.Uniform("uTowardSun"),      program.Uniform("uSunColor"),  program.Uniform("uAmbient"),
-        program.Uniform("uCameraPosition"), program.Uniform("uFogMode"),   program.Uniform("uFogParameters"),
-        program.Uniform("uFogColor")};
+    m_Uniforms = MeshUniforms{program.Uniform("uViewProjection"), program.Uniform("uHullWidth"),
+                              program.Uniform("uColor"),          program.Uniform("uEmission"),
+                              program.Uniform("uUnlit"),          program.Uniform("uSolid"),
+                              program.Uniform("uTowardSun"),      program.Uniform("uSunColor"),
+                              program.Uniform("uAmbient"),        program.Uniform("uCameraPosition"),
+                              program.Uniform("uFogMode"),        program.Uniform("uFogParameters"),
+                              program.Uniform("uFogColor"),       program.Uniform("uTextureTransform")};
     glUseProgram(m_MeshProgram.get());
     glUniform1i(program.Uniform("uTexture"), 0);
 }
@@ -170,6 +171,8 @@ void GlRenderer::UseMaterial(const Material& material, const ViewPlan& view, Ren
     const glm::vec4 emission = material.GetColor("emission");
     glUniform3fv(m_Uniforms.emission, 1, &emission[0]);
     glUniform1f(m_Uniforms.unlit, material.GetFloat("unlit"));
+    const glm::vec4 textureTransform(material.textureScale(), material.textureOffset());
+    glUniform4fv(m_Uniforms.textureTransform, 1, &textureTransform[0]);
     // A camera cannot sample the target it is drawing into.
     const Texture* texture = material.texture().get();
     if (texture != nullptr && texture == view.target) texture = nullptr;

@@ -33,7 +33,7 @@ protected:
 private:
     struct MeshUniforms {
         GLint viewProjection, hullWidth, color, emission, unlit, solid, towardSun, sunColor, ambient,
-            cameraPosition, fogMode, fogParameters, fogColor;
+            cameraPosition, fogMode, fogParameters, fogColor, textureTransform;
     };
 
     GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,

@@ -42,6 +42,7 @@ in vec2 vUv;
 in vec4 vColor;
 
 uniform vec4 uColor;
+uniform vec4 uTextureTransform;  // scale in xy, offset in zw
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform float uUnlit;
@@ -70,7 +71,10 @@ float Visibility(float distance) {
 }
 
 void main() {
-    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor * texture(uTexture, vUv);
+    // A scrolled or scaled texture tiles; textures are clamped at their edges otherwise.
+    vec2 uv = vUv * uTextureTransform.xy + uTextureTransform.zw;
+    if (uTextureTransform != vec4(1.0, 1.0, 0.0, 0.0)) uv = fract(uv);
+    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor * texture(uTexture, uv);
     float normalLength2 = dot(vNormal, vNormal);
     vec3 normal = normalLength2 > 0.0 ? vNormal * inversesqrt(normalLength2) : vec3(0.0);
     vec3 light = uAmbient + uSunColor * max(dot(normal, uTowardSun), 0.0);

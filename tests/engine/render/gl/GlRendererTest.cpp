@@ -205,6 +205,25 @@ TEST_F(GlRendererTest, MaterialTextureLiesOnTheMeshTheRightWayUp) {
     ExpectColorNear(image, ScreenPixelOf({0.25f, 0.25f, 2.0f}), {255, 255, 255}, 0);
 }
 
+TEST_F(GlRendererTest, TextureOffsetScrollsTheTextureAcrossTheMesh) {
+    auto texture = std::make_shared<engine::Texture>("halves", 2, 1);
+    texture->SetFilterNearest(true);
+    texture->SetPixel(0, 0, 0xFF0000FF);
+    texture->SetPixel(1, 0, 0x0000FFFF);
+    auto material = std::make_shared<Material>("belt");
+    material->SetTexture(texture);
+    material->SetFloat("unlit", 1.0f);
+    material->SetTextureOffset({0.5f, 0.0f});  // half a turn: the halves trade places
+    GameObject& belt = world.Create("belt");
+    belt.transform().SetPosition({0.0f, 0.0f, 2.0f});
+    belt.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    belt.AddComponent<MeshRenderer>(std::make_shared<engine::Mesh>(engine::MakePlane()), material);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    const engine::Image image = Draw();
+    ExpectColorNear(image, ScreenPixelOf({-0.25f, 0.0f, 2.0f}), {0, 0, 255}, 0);
+    ExpectColorNear(image, ScreenPixelOf({0.25f, 0.0f, 2.0f}), {255, 0, 0}, 0);
+}
+
 TEST_F(GlRendererTest, EmissionGlowsThroughTheShade) {
     MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
     cube.sharedMaterial()->SetColor("emission", {0.0f, 0.5f, 0.0f, 1.0f});

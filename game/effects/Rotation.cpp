@@ -1,0 +1,7 @@
+#include "game/effects/Rotation.h"
+
+#include "engine/core/Transform.h"
+
+void Rotation::FixedUpdate() {
+    transform().Rotate(direction * speed);
+}
