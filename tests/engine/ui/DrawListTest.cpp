@@ -117,7 +117,7 @@ TEST_F(DrawListTest, AButtonShowsItsStateThroughItsImageTint) {
     EXPECT_EQ(tintOfButton(), button.colors().disabledColor);
 }
 
-TEST_F(DrawListTest, TextDrawsOneQuadPerVisibleGlyphSharpAtTheScreensScale) {
+TEST(DrawListScaleTest, TextDrawsOneQuadPerVisibleGlyphSharpAtTheScreensScale) {
     UiTestWorld large({2160, 3840});
     Canvas& doubled = engine::ui::MakeCanvas(large.scene(), "Canvas", {1080, 1920}, 0.0f);
     engine::ui::Text& title =
