@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/EnumNames.h"
@@ -15,7 +17,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Canvas;
 }
+}  // namespace engine
 
 namespace VelmoraSDKSlim {
 
@@ -34,6 +39,13 @@ public:
     static std::string GetUrlStore(std::string_view i_GooglePlayId, std::string_view i_AppStoreId);
 
     static void QuitApplication();
+
+    // Where a world position (seen by the main camera) or a screen point lies on an overlay canvas, as a
+    // position for the canvas's elements: overlay canvases lay out in screen pixels, so the point is taken
+    // into the canvas's rectangle and back out through its transform. A world point with no main camera
+    // gives the origin.
+    static glm::vec3 WorldToUISpace(const engine::ui::Canvas& parentCanvas, const glm::vec3& worldPos);
+    static glm::vec3 ScreenToUISpace(const engine::ui::Canvas& parentCanvas, const glm::vec2& i_ScreenPos);
 
     // Silences every playing, unmuted source while a full-screen ad covers the game, and gives them their
     // sound back afterwards. Sources muted before (by the player's settings) stay muted.
