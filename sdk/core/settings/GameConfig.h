@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/settings/DebugVariablesEditor.h"
+#include "sdk/core/settings/HUDVariablesEditor.h"
 #include "sdk/core/settings/InputVariablesEditor.h"
 #include "sdk/core/settings/MenuVariablesEditor.h"
 #include "sdk/core/singleton/SingletonAsset.h"
@@ -12,12 +13,14 @@ class GameConfig : public SingletonAsset<GameConfig> {
 public:
     DebugVariablesEditor Debug;
     InputVariablesEditor Input;
+    HUDVariablesEditor HUD;
     MenuVariablesEditor Menus;
 
     template <class Visitor>
     void VisitFields(Visitor& visitor) {
         visitor("Debug", Debug);
         visitor("Input", Input);
+        visitor("HUD", HUD);
         visitor("Menus", Menus);
     }
 };

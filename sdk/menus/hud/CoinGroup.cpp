@@ -13,7 +13,6 @@ void CoinGroup::Awake() {
 
 void CoinGroup::SetRefs() {
     m_CoinText = gameObject().GetComponentInChildren<engine::ui::Text>(true);
-    m_TextScaler = m_CoinText ? m_CoinText->gameObject().GetComponentInChildren<Scaler>(true) : nullptr;
     m_CoinTarget = ExtensionMethods::FindDeepChild<engine::ui::RectTransform>(&transform(), "Coin");
     m_IconScaler = m_CoinTarget ? m_CoinTarget->gameObject().GetComponentInChildren<Scaler>(true) : nullptr;
 }

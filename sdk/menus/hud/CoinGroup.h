@@ -11,8 +11,8 @@ namespace VelmoraSDKSlim {
 // A coin icon with a number beside it; the icon pops when the number changes with a pop.
 class CoinGroup : public engine::Component {
 public:
-    // Binds the parts from the children: the first text inside, the first Scaler inside that text, the
-    // icon "Coin" and the first Scaler inside the icon. Done when the group is created.
+    // Binds the parts from the children: the first text inside, the icon "Coin" and the first Scaler inside
+    // the icon. Done when the group is created.
     void SetRefs();
 
     // The icon, where flying coins come from or go to; null when the group has none.
@@ -29,8 +29,6 @@ protected:
 
 private:
     engine::Ref<engine::ui::Text> m_CoinText;
-    // Bound with the layout; no operation animates the number itself.
-    engine::Ref<Scaler> m_TextScaler;
     engine::Ref<engine::ui::RectTransform> m_CoinTarget;
     engine::Ref<Scaler> m_IconScaler;
 };

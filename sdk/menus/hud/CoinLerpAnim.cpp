@@ -16,14 +16,15 @@ void CoinLerpAnim::Animate(engine::ui::RectTransform& i_TargetTransform,
     m_LerpData = i_LerpData;
     m_TargetTransform = &i_TargetTransform;
     m_Callback = std::move(i_Callback);
-    InitialScale();
-}
-
-void CoinLerpAnim::InitialScale() {
     if (!rectTransform) {
         Arrive(m_Callback);
         return;
     }
+    InitialScale();
+}
+
+void CoinLerpAnim::InitialScale() {
+    if (!rectTransform) return;
     TweenSize(glm::vec2(m_LerpData.InitialSizeDeltaAmount), m_LerpData.InitialSizeDeltaDuration)
         .SetEase(m_LerpData.InitialSizeDeltaEase)
         .OnComplete([this] { MoveOffset(); });
@@ -31,10 +32,7 @@ void CoinLerpAnim::InitialScale() {
 
 void CoinLerpAnim::MoveOffset() {
     engine::ui::RectTransform* rect = rectTransform.Get();
-    if (rect == nullptr) {
-        Arrive(m_Callback);
-        return;
-    }
+    if (rect == nullptr) return;
     engine::Engine::Get()
         .tweens()
         .To<glm::vec2>([rect] { return rect->anchoredPosition(); },
@@ -48,10 +46,7 @@ void CoinLerpAnim::MoveOffset() {
 }
 
 void CoinLerpAnim::FinalScale() {
-    if (!rectTransform) {
-        Arrive(m_Callback);
-        return;
-    }
+    if (!rectTransform) return;
     TweenSize(glm::vec2(m_LerpData.FinalSizeDeltaAmount), m_LerpData.FinalSizeDeltaDuration)
         .SetEase(m_LerpData.FinalSizeDeltaEase)
         .OnComplete([this] {

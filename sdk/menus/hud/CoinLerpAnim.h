@@ -13,6 +13,7 @@ class CoinLerpAnim : public SpriteLerpAnim {
 public:
     using SpriteLerpAnim::Animate;
 
+    // Runs the stages from the first; a coin without a rectangle arrives at once.
     void Animate(const engine::ui::RectTransform& i_OriginalTransform,
                  engine::ui::RectTransform& i_TargetTransform, const Animation::CoinLerpAnimData& i_LerpData,
                  ArrivalCallback i_Callback);

@@ -26,11 +26,11 @@ public:
     // Puts the sprite where i_OriginalTransform is, with its size and scale.
     virtual void CopyTarget(const engine::ui::RectTransform& i_OriginalTransform);
     virtual void Animate(const engine::ui::RectTransform& i_OriginalTransform,
-                         const engine::ui::RectTransform& i_TargetTransform, const Animation::TweenData& i_Data,
-                         ArrivalCallback i_Callback);
+                         const engine::ui::RectTransform& i_TargetTransform,
+                         const Animation::TweenData& i_Data, ArrivalCallback i_Callback);
     // Flies to where the target is now. A sprite without a rectangle arrives at once.
-    virtual void Animate(const engine::ui::RectTransform& i_TargetTransform, const Animation::TweenData& i_Data,
-                         ArrivalCallback i_Callback);
+    virtual void Animate(const engine::ui::RectTransform& i_TargetTransform,
+                         const Animation::TweenData& i_Data, ArrivalCallback i_Callback);
 
 protected:
     void Awake() override;
