@@ -1,9 +1,12 @@
 #include "content/GameContent.h"
 
+#include "content/debug/DebugOverlays.h"
+#include "content/hud/GameHud.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sounds/GameSound.h"
+#include "content/ui/GameSprites.h"
 #include "engine/loop/Engine.h"
 
 namespace content {
@@ -11,6 +14,9 @@ namespace content {
 void RegisterGameContent(engine::Engine& engine) {
     // Every clip is synthesised once per run, before any scene needs one.
     engine.services().Register(std::make_unique<GameSoundLibrary>());
+    engine.services().Register(std::make_unique<GameSprites>());
+    RegisterHudTemplates(engine);
+    RegisterDebugOverlays(engine);
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);

@@ -1,9 +1,12 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/hud/GameHud.h"
 #include "content/sounds/GameSound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"
@@ -19,7 +22,10 @@ void BuildManagers(engine::Scene& scene) {
         .AddComponent<VelmoraSDKSlim::StorageManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
-    scene.CreateGameObject("PoolManager", &root.transform()).AddComponent<VelmoraSDKSlim::PoolManager>();
+    auto& pools =
+        scene.CreateGameObject("PoolManager", &root.transform()).AddComponent<VelmoraSDKSlim::PoolManager>();
+    // Enough coins for a whole payout shower without growing the pool.
+    pools.PoolItemsDefinition[VelmoraSDKSlim::ePoolType::CoinUI] = {false, kCoinUITemplate, {}, 20};
     scene.CreateGameObject("HapticManager", &root.transform()).AddComponent<VelmoraSDKSlim::HapticManager>();
     managers.Reset();
 }
@@ -46,11 +52,23 @@ void BuildSoundManager(engine::Scene& scene) {
         sound.popUpDisable = clips->Get(GameSound::Pop);
     }
 }
+// The view of the town: the main camera, clearing to the sky, and the sun.
+void BuildView(engine::Scene& scene) {
+    engine::GameObject& eye = scene.CreateGameObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0.0f, 1.7f, 0.0f});
+    eye.AddComponent<engine::Camera>().SetClearFlags(engine::CameraClearFlags::Sky);
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::Light>().SetColor({1.0f, 0.96f, 0.88f});
+}
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
     BuildManagers(scene);
     BuildSoundManager(scene);
+    BuildView(scene);
+    BuildGameHud(scene);
 }
 
 }  // namespace content

@@ -1,0 +1,94 @@
+#include "content/hud/GameHud.h"
+
+#include "content/ui/GameSprites.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
+#include "sdk/menus/animators/Scaler.h"
+#include "sdk/menus/hud/CoinLerpAnim.h"
+#include "sdk/menus/hud/CoinUpdater.h"
+#include "sdk/menus/hud/HUDManager.h"
+#include "sdk/menus/widgets/ExtendedButton.h"
+
+namespace content {
+
+namespace {
+using engine::ui::RectTransform;
+
+constexpr glm::vec4 kPillColor{0.07f, 0.09f, 0.14f, 0.72f};
+
+RectTransform& RectOf(engine::Component& component) {
+    return static_cast<RectTransform&>(component.transform());
+}
+
+void UseSprite(engine::ui::Image& image, bool coin) {
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
+        image.SetSprite(coin ? sprites->Coin() : sprites->RoundedPanel());
+        if (!coin) image.SetType(engine::ui::Image::Type::Sliced);
+    }
+}
+
+void BuildCounter(RectTransform& root) {
+    engine::ui::Image& pill = engine::ui::MakeImage(root, "Top Coins", kPillColor, {320.0f, 96.0f});
+    UseSprite(pill, false);
+    pill.SetRaycastTarget(false);
+    RectTransform& group = RectOf(pill);
+    group.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    group.SetPivot({1.0f, 1.0f});
+    group.SetAnchoredPosition({-32.0f, -28.0f});
+
+    engine::ui::Image& icon =
+        engine::ui::MakeImage(pill.transform(), "Coin", glm::vec4(1.0f), {76.0f, 76.0f});
+    UseSprite(icon, true);
+    RectOf(icon).SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    RectOf(icon).SetAnchoredPosition({54.0f, 0.0f});
+    auto& pop = icon.gameObject().AddComponent<VelmoraSDKSlim::Scaler>();
+    pop.FinalScale = glm::vec3(1.25f);
+    pop.Duration = 0.08f;
+    pop.LoopCount = 2;
+    pop.LoopType = engine::LoopType::Yoyo;
+
+    engine::ui::Text& amount = engine::ui::Label(pill.transform(), "Amount", "0", 48);
+    amount.SetAlignment(engine::ui::TextAnchor::MiddleRight);
+    RectOf(amount).StretchToParent();
+    RectOf(amount).SetOffsetMin({100.0f, 0.0f});
+    RectOf(amount).SetOffsetMax({-28.0f, 0.0f});
+    pill.gameObject().AddComponent<VelmoraSDKSlim::CoinUpdater>();
+}
+}  // namespace
+
+void RegisterHudTemplates(engine::Engine& engine) {
+    engine.resources().RegisterTemplate(kCoinUITemplate, [](engine::Scene& scene) -> engine::GameObject& {
+        RectTransform& coin = engine::ui::CreateElement(scene, "Coin");
+        coin.SetSizeDelta({76.0f, 76.0f});
+        auto& image = coin.gameObject().AddComponent<engine::ui::Image>();
+        image.SetRaycastTarget(false);
+        UseSprite(image, true);
+        coin.gameObject().AddComponent<VelmoraSDKSlim::CoinLerpAnim>();
+        return coin.gameObject();
+    });
+}
+
+void BuildGameHud(engine::Scene& scene) {
+    engine::ui::Canvas& canvas = engine::ui::MakeCanvas(scene, "HUD Canvas", {1920.0f, 1080.0f}, 0.5f);
+    RectTransform& root = engine::ui::Panel(canvas.transform(), "HUD");
+
+    // Drags anywhere on the screen that no control takes turn into the input manager's drag.
+    engine::ui::Image& area = engine::ui::MakeImage(root, "Input", glm::vec4(0.0f));
+    RectOf(area).StretchToParent();
+    area.gameObject().AddComponent<VelmoraSDKSlim::ExtendedButton>().SetTargetGraphic(&area);
+
+    BuildCounter(root);
+    engine::ui::Text& level = engine::ui::Label(root, "Level ID", "", 40);
+    level.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+    RectOf(level).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    RectOf(level).SetPivot({0.0f, 1.0f});
+    RectOf(level).SetSizeDelta({400.0f, 60.0f});
+    RectOf(level).SetAnchoredPosition({36.0f, -46.0f});
+    root.gameObject().AddComponent<VelmoraSDKSlim::HUDManager>();
+}
+
+}  // namespace content
