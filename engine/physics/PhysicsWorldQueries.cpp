@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Logger.h"
 #include "engine/physics/Collider.h"
@@ -116,6 +118,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     const btVector3 from = detail::ToBullet(origin);
     const btVector3 to = detail::ToBullet(origin + direction / length * distance);
     NearestHit nearest(layerMask, triggers);
+    // Bullet's default box ray test drifts by centimetres on long boxes (a town's floor); the convex-cast
+    // test is exact there.
+    nearest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m_Scene->world().rayTest(from, to, nearest);
     if (nearest.hit == nullptr) return std::nullopt;
 

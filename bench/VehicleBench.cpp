@@ -1,0 +1,168 @@
+// One fixed step (fixed updates, then the physics step) of the 200-body, 50-trigger floor scene with one
+// vehicle driven round it, against the same scene without the vehicle.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace {
+
+constexpr int kBodies = 200;
+constexpr int kTriggers = 50;
+constexpr double kStep = 0.02;
+const engine::VehiclePose kStart{{0.0f, 0.6f, -15.0f},
+                                 glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f))};
+
+// Counts what it hears, so contact delivery is part of the cost.
+class ContactCounter : public engine::Component {
+public:
+    int heard = 0;
+
+protected:
+    void OnTriggerEnter(engine::Collider&) override { ++heard; }
+    void OnTriggerExit(engine::Collider&) override { ++heard; }
+    void OnCollisionEnter(const engine::Collision&) override { ++heard; }
+    void OnCollisionExit(const engine::Collision&) override { ++heard; }
+};
+
+// A 40 x 40 m floor, a grid of trigger volumes, boxes and balls resting on it and, when asked, a car in the
+// open strip along one edge, driving in circles.
+class VehicleScene {
+public:
+    explicit VehicleScene(bool withVehicle) {
+        m_Folder = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
+        if (mkdtemp(m_Folder.data()) == nullptr) return;
+        engine::EngineConfig config;
+        config.dataDirectory = m_Folder;
+        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
+        m_Engine = std::make_unique<engine::Engine>(std::move(config));
+        m_Engine->log().SetEnabled(false);
+        engine::Scene& scene = m_Engine->scenes().CreateScene("Bench");
+
+        engine::GameObject& floor = scene.CreateGameObject("Floor");
+        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor.AddComponent<engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
+        for (int i = 0; i < kTriggers; ++i) {
+            engine::GameObject& zone = scene.CreateGameObject("Zone");
+            zone.transform().SetPosition(
+                {static_cast<float>(i % 10) * 3.0f - 13.5f, 1.0f, static_cast<float>(i / 10) * 5.0f - 10.0f});
+            auto& box = zone.AddComponent<engine::BoxCollider>();
+            box.SetSize({2.0f, 2.0f, 2.0f});
+            box.SetIsTrigger(true);
+            zone.AddComponent<ContactCounter>();
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            engine::GameObject& body = scene.CreateGameObject("Body");
+            body.transform().SetPosition({static_cast<float>(i % 20) * 1.5f - 14.25f, 0.5f,
+                                          static_cast<float>(i / 20) * 1.5f - 6.75f});
+            if (i % 2 == 0) {
+                body.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 0.8f});
+            } else {
+                body.AddComponent<engine::SphereCollider>().SetRadius(0.45f);
+            }
+            m_Bodies.push_back(&body.AddComponent<engine::Rigidbody>());
+            body.AddComponent<ContactCounter>();
+        }
+        if (withVehicle) AddVehicle(scene);
+        // Everything created, settled and the car under way.
+        for (int i = 0; i < 50; ++i)
+            FixedStep();
+    }
+
+    ~VehicleScene() {
+        m_Engine.reset();
+        std::error_code ignored;
+        if (!m_Folder.empty()) std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    bool ready() const { return m_Engine != nullptr; }
+    // How often the car was put back at its start.
+    int restarts() const { return m_Restarts; }
+
+    // What the frame loop does for one fixed step.
+    void FixedStep() {
+        for (engine::Rigidbody* body : m_Bodies)
+            body->WakeUp();
+        m_Engine->world().RunPendingStarts();
+        m_Engine->time().BeginFixedStep();
+        m_Engine->world().FixedUpdate();
+        m_Engine->physics().Step(kStep);
+        m_Engine->time().EndFixedStep();
+        KeepVehicleOnTheFloor();
+    }
+
+private:
+    void AddVehicle(engine::Scene& scene) {
+        engine::GameObject& car = scene.CreateGameObject("Car");
+        auto& box = car.AddComponent<engine::BoxCollider>();
+        box.SetSize({1.8f, 0.7f, 4.2f});
+        box.SetCenter({0.0f, 0.25f, 0.0f});
+        car.AddComponent<engine::Rigidbody>();
+        engine::GameObject& wheels = scene.CreateGameObject("Wheels", &car.transform());
+        engine::VehicleSettings settings;
+        const char* names[] = {"FL", "FR", "RL", "RR"};
+        for (std::size_t i = 0; i < settings.wheels.size(); ++i) {
+            scene.CreateGameObject(names[i], &wheels.transform());
+            settings.wheels[i].visual = std::string("Wheels/") + names[i];
+        }
+        m_Vehicle = &car.AddComponent<engine::VehicleController>();
+        m_Vehicle->SetSettings(settings);
+        m_Vehicle->SetInput({.throttle = 0.5f, .steer = 0.6f});
+        m_Vehicle->MoveTo(kStart);
+    }
+
+    // A car that wandered off the floor or onto its side starts its lap again.
+    void KeepVehicleOnTheFloor() {
+        if (m_Vehicle == nullptr) return;
+        const glm::vec3 at = m_Vehicle->transform().position();
+        if (std::abs(at.x) > 18.0f || std::abs(at.z) > 18.0f || at.y < 0.0f ||
+            m_Vehicle->transform().up().y < 0.5f) {
+            m_Vehicle->MoveTo(kStart);
+            ++m_Restarts;
+        }
+    }
+
+    std::string m_Folder;
+    std::unique_ptr<engine::Engine> m_Engine;
+    std::vector<engine::Rigidbody*> m_Bodies;
+    engine::VehicleController* m_Vehicle = nullptr;
+    int m_Restarts = 0;
+};
+
+void RunFixedSteps(benchmark::State& state, bool withVehicle) {
+    VehicleScene scene(withVehicle);
+    if (!scene.ready()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state)
+        scene.FixedStep();
+    state.counters["bodies"] = kBodies;
+    state.counters["triggers"] = kTriggers;
+    state.counters["vehicles"] = withVehicle ? 1 : 0;
+    state.counters["restarts"] = scene.restarts();
+}
+
+void BM_FixedStepWithDrivenVehicle(benchmark::State& state) {
+    RunFixedSteps(state, true);
+}
+BENCHMARK(BM_FixedStepWithDrivenVehicle)->Unit(benchmark::kMicrosecond);
+
+// The same scene and step without the car: the difference is what the vehicle costs.
+void BM_FixedStepWithoutVehicle(benchmark::State& state) {
+    RunFixedSteps(state, false);
+}
+BENCHMARK(BM_FixedStepWithoutVehicle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

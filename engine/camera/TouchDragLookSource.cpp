@@ -1,0 +1,36 @@
+#include "engine/camera/TouchDragLookSource.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+bool TouchDragLookSource::IsExcluded(const glm::vec2& position) const {
+    return std::any_of(m_Excluded.begin(), m_Excluded.end(),
+                       [&](const ScreenRect& area) { return area.Contains(position); });
+}
+
+glm::vec2 TouchDragLookSource::ReadLook() {
+    const std::vector<Touch>& touches = m_Input.touches();
+    if (m_Finger) {
+        const auto looking = std::find_if(touches.begin(), touches.end(),
+                                          [&](const Touch& touch) { return touch.fingerId == *m_Finger; });
+        if (looking == touches.end()) {
+            m_Finger.reset();
+        } else {
+            if (looking->phase == TouchPhase::Ended || looking->phase == TouchPhase::Canceled)
+                m_Finger.reset();
+            return looking->deltaPosition * m_DegreesPerPixel;
+        }
+    }
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began && !IsExcluded(touch.position)) {
+            m_Finger = touch.fingerId;
+            break;
+        }
+    }
+    return glm::vec2(0.0f);
+}
+
+}  // namespace engine

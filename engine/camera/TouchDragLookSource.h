@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/camera/LookInputSource.h"
+#include "engine/camera/ScreenRect.h"
+
+namespace engine {
+
+class Input;
+
+// Touch look: one finger dragging on the open screen turns the view. A finger that lands inside one of the
+// excluded areas (the on-screen joystick, buttons) never looks, even when it slides out; the first finger
+// to land elsewhere looks until it lifts. Must be read every frame to see fingers land.
+class TouchDragLookSource : public LookInputSource {
+public:
+    static constexpr float kDefaultDegreesPerPixel = 0.2f;
+
+    explicit TouchDragLookSource(const Input& input, std::vector<ScreenRect> excludedAreas = {},
+                                 float degreesPerPixel = kDefaultDegreesPerPixel)
+        : m_Input(input), m_Excluded(std::move(excludedAreas)), m_DegreesPerPixel(degreesPerPixel) {}
+
+    const std::vector<ScreenRect>& excludedAreas() const { return m_Excluded; }
+    // The interface moves its widgets (a new layout, a rotated screen): the areas follow.
+    void SetExcludedAreas(std::vector<ScreenRect> areas) { m_Excluded = std::move(areas); }
+    void SetDegreesPerPixel(float degreesPerPixel) { m_DegreesPerPixel = degreesPerPixel; }
+    // The finger that is looking, if any.
+    std::optional<int> lookingFinger() const { return m_Finger; }
+
+    glm::vec2 ReadLook() override;
+
+private:
+    bool IsExcluded(const glm::vec2& position) const;
+
+    const Input& m_Input;
+    std::vector<ScreenRect> m_Excluded;
+    float m_DegreesPerPixel;
+    std::optional<int> m_Finger;
+};
+
+}  // namespace engine
