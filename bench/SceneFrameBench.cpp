@@ -1,10 +1,7 @@
 // One frame of a scene of 1,000 objects, each with a component that updates every frame.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <system_error>
-
+#include "bench/BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 
@@ -24,30 +21,19 @@ private:
 };
 
 void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
+    bench::BenchEngine bench;
+    if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
+    engine::Engine& engine = *bench.get();
+    engine::Scene& scene = engine.scenes().CreateScene("Bench");
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& object = scene.CreateGameObject("Spinner");
+        object.transform().SetPosition({static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)});
+        object.AddComponent<Spinner>();
     }
-    {
-        engine::EngineConfig config;
-        config.dataDirectory = folder;
-        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
-        engine::Engine engine(std::move(config));
-        engine.log().SetEnabled(false);
-        engine::Scene& scene = engine.scenes().CreateScene("Bench");
-        for (int i = 0; i < 1000; ++i) {
-            engine::GameObject& object = scene.CreateGameObject("Spinner");
-            object.transform().SetPosition({static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)});
-            object.AddComponent<Spinner>();
-        }
+    engine.Frame(1.0 / 60.0);
+    for (auto _ : state)
         engine.Frame(1.0 / 60.0);
-        for (auto _ : state)
-            engine.Frame(1.0 / 60.0);
-        state.counters["objects"] = 1000;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    state.counters["objects"] = 1000;
 }
 BENCHMARK(BM_FrameOfThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // One frame's update of 1,000 running tweens: plain values, and transform moves in a scene.
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
+#include "bench/BenchEngine.h"
 
 #include <filesystem>
 #include <system_error>
@@ -43,34 +45,23 @@ void BM_UpdateThousandValueTweens(benchmark::State& state) {
 BENCHMARK(BM_UpdateThousandValueTweens)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateThousandTransformMoves(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
+    bench::BenchEngine bench;
+    if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
+    engine::Engine& engine = *bench.get();
+    engine::TweenSystem& tweens = engine.tweens();
+    engine::Scene& scene = engine.scenes().CreateScene("Bench");
+    for (int i = 0; i < kTweenCount; ++i) {
+        engine::Transform& transform = scene.CreateGameObject("Mover").transform();
+        engine::DOLocalMove(tweens, transform, {0.0f, 1.0f + 0.01f * static_cast<float>(i), 0.0f}, 1.0)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     }
-    {
-        engine::EngineConfig config;
-        config.dataDirectory = folder;
-        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
-        engine::Engine engine(std::move(config));
-        engine.log().SetEnabled(false);
-        engine::TweenSystem tweens(engine.time(), engine.log());
-        engine::Scene& scene = engine.scenes().CreateScene("Bench");
-        for (int i = 0; i < kTweenCount; ++i) {
-            engine::Transform& transform = scene.CreateGameObject("Mover").transform();
-            engine::DOLocalMove(tweens, transform, {0.0f, 1.0f + 0.01f * static_cast<float>(i), 0.0f}, 1.0)
-                .SetLoops(-1, engine::LoopType::Yoyo);
-        }
+    engine.time().BeginFrame(kFrameSeconds);
+    tweens.Update(engine::UpdateType::Normal);
+    for (auto _ : state) {
         engine.time().BeginFrame(kFrameSeconds);
         tweens.Update(engine::UpdateType::Normal);
-        for (auto _ : state) {
-            engine.time().BeginFrame(kFrameSeconds);
-            tweens.Update(engine::UpdateType::Normal);
-        }
-        state.counters["tweens"] = kTweenCount;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    state.counters["tweens"] = kTweenCount;
 }
 BENCHMARK(BM_UpdateThousandTransformMoves)->Unit(benchmark::kMicrosecond);
 

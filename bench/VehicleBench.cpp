@@ -1,13 +1,12 @@
 // One fixed step (fixed updates, then the physics step) of the 200-body, 50-trigger floor scene with one
 // vehicle driven round it, against the same scene without the vehicle.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "bench/BenchEngine.h"
+#include "bench/PhysicsFloorScene.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,72 +17,23 @@
 
 namespace {
 
-constexpr int kBodies = 200;
-constexpr int kTriggers = 50;
 constexpr double kStep = 0.02;
 const engine::VehiclePose kStart{{0.0f, 0.6f, -15.0f},
                                  glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f))};
-
-// Counts what it hears, so contact delivery is part of the cost.
-class ContactCounter : public engine::Component {
-public:
-    int heard = 0;
-
-protected:
-    void OnTriggerEnter(engine::Collider&) override { ++heard; }
-    void OnTriggerExit(engine::Collider&) override { ++heard; }
-    void OnCollisionEnter(const engine::Collision&) override { ++heard; }
-    void OnCollisionExit(const engine::Collision&) override { ++heard; }
-};
 
 // A 40 x 40 m floor, a grid of trigger volumes, boxes and balls resting on it and, when asked, a car in the
 // open strip along one edge, driving in circles.
 class VehicleScene {
 public:
     explicit VehicleScene(bool withVehicle) {
-        m_Folder = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
-        if (mkdtemp(m_Folder.data()) == nullptr) return;
-        engine::EngineConfig config;
-        config.dataDirectory = m_Folder;
-        config.assetsDirectory = LOCKUP_SOURCE_ASSETS_DIR;
-        m_Engine = std::make_unique<engine::Engine>(std::move(config));
-        m_Engine->log().SetEnabled(false);
+        if (m_Bench.get() == nullptr) return;
+        m_Engine = m_Bench.get();
         engine::Scene& scene = m_Engine->scenes().CreateScene("Bench");
-
-        engine::GameObject& floor = scene.CreateGameObject("Floor");
-        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.AddComponent<engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
-        for (int i = 0; i < kTriggers; ++i) {
-            engine::GameObject& zone = scene.CreateGameObject("Zone");
-            zone.transform().SetPosition(
-                {static_cast<float>(i % 10) * 3.0f - 13.5f, 1.0f, static_cast<float>(i / 10) * 5.0f - 10.0f});
-            auto& box = zone.AddComponent<engine::BoxCollider>();
-            box.SetSize({2.0f, 2.0f, 2.0f});
-            box.SetIsTrigger(true);
-            zone.AddComponent<ContactCounter>();
-        }
-        for (int i = 0; i < kBodies; ++i) {
-            engine::GameObject& body = scene.CreateGameObject("Body");
-            body.transform().SetPosition({static_cast<float>(i % 20) * 1.5f - 14.25f, 0.5f,
-                                          static_cast<float>(i / 20) * 1.5f - 6.75f});
-            if (i % 2 == 0) {
-                body.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 0.8f});
-            } else {
-                body.AddComponent<engine::SphereCollider>().SetRadius(0.45f);
-            }
-            m_Bodies.push_back(&body.AddComponent<engine::Rigidbody>());
-            body.AddComponent<ContactCounter>();
-        }
+        m_Bodies = bench::BuildPhysicsFloor(scene, 0.0f);
         if (withVehicle) AddVehicle(scene);
         // Everything created, settled and the car under way.
         for (int i = 0; i < 50; ++i)
             FixedStep();
-    }
-
-    ~VehicleScene() {
-        m_Engine.reset();
-        std::error_code ignored;
-        if (!m_Folder.empty()) std::filesystem::remove_all(m_Folder, ignored);
     }
 
     bool ready() const { return m_Engine != nullptr; }
@@ -133,8 +83,8 @@ private:
         }
     }
 
-    std::string m_Folder;
-    std::unique_ptr<engine::Engine> m_Engine;
+    bench::BenchEngine m_Bench;
+    engine::Engine* m_Engine = nullptr;
     std::vector<engine::Rigidbody*> m_Bodies;
     engine::VehicleController* m_Vehicle = nullptr;
     int m_Restarts = 0;
@@ -148,8 +98,8 @@ void RunFixedSteps(benchmark::State& state, bool withVehicle) {
     }
     for (auto _ : state)
         scene.FixedStep();
-    state.counters["bodies"] = kBodies;
-    state.counters["triggers"] = kTriggers;
+    state.counters["bodies"] = bench::kFloorBodies;
+    state.counters["triggers"] = bench::kFloorTriggers;
     state.counters["vehicles"] = withVehicle ? 1 : 0;
     state.counters["restarts"] = scene.restarts();
 }
