@@ -1,13 +1,9 @@
 // One frame's update of 1,000 running tweens: plain values, and transform moves in a scene.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-#include "bench/BenchEngine.h"
-
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Logger.h"
 #include "engine/loop/Engine.h"
