@@ -7,9 +7,15 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilders.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"
+#include "sdk/menus/manager/MenuManager.h"
+#include "sdk/menus/screens/builders/MenuStyle.h"
+#include "sdk/menus/screens/builders/ScreenBuilders.h"
 #include "sdk/sound/SoundManager.h"
 
 namespace content {
@@ -21,7 +27,10 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("StorageManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::StorageManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
+    scene.CreateGameObject("AdsManager", &root.transform()).AddComponent<VelmoraSDKSlim::AdsManager>();
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
+    scene.CreateGameObject("MenuManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::MenuManagerV1::MenuManager>();
     auto& pools =
         scene.CreateGameObject("PoolManager", &root.transform()).AddComponent<VelmoraSDKSlim::PoolManager>();
     // Enough coins for a whole payout shower without growing the pool.
@@ -62,6 +71,18 @@ void BuildView(engine::Scene& scene) {
     sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>().SetColor({1.0f, 0.96f, 0.88f});
 }
+// The level loop's screens, drawn over the HUD.
+void BuildMenus(engine::Scene& scene) {
+    constexpr int kAboveTheHud = 10;
+    // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
+    // window too.
+    engine::ui::Canvas& canvas =
+        engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
+    BuildMenuScreens(canvas.transform());
+    if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
+        BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
+    }
+}
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -69,6 +90,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSoundManager(scene);
     BuildView(scene);
     BuildGameHud(scene);
+    BuildMenus(scene);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/menus/manager/MenuManager.h"
 
 namespace VelmoraSDKSlim {
 
@@ -196,6 +197,17 @@ void GameManager::LevelCompleted() {
     GameManagerBase::LevelCompleted();
     StorageManager& storage = StorageManager::Instance();
     storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_LevelCompleted");
+}
+
+void GameManager::LevelFailed() {
+    GameManagerBase::LevelFailed();
+    MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_LevelFailedwithRevive");
+}
+
+void GameManager::LevelFailedNoContinue() {
+    GameManagerBase::LevelFailedNoContinue();
+    MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_LevelFailed");
 }
 
 }  // namespace VelmoraSDKSlim

@@ -78,10 +78,13 @@ private:
 }  // namespace GameManagerV1
 
 // The game's level bookkeeping: every launch starts at the highest level reached, a completion moves on.
+// Each level end opens its menu screen.
 class GameManager : public GameManagerV1::GameManagerBase {
 public:
     void LevelLoaded() override;
     void LevelCompleted() override;
+    void LevelFailed() override;
+    void LevelFailedNoContinue() override;
 
 protected:
     void OnAwakeEvent() override;
