@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/GameContent.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilders.h"
+#include "engine/window/Window.h"
+#include "sdk/core/gamestate/GameManager.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/menus/manager/MenuManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// The game scene in a 1280x720 window through the OpenGL renderer, as a player sees it.
+class GameScreensGlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string failure;
+        window = engine::Window::Open({.title = "screens", .width = 1280, .height = 720, .resizable = false},
+                                      failure);
+        ASSERT_NE(window, nullptr) << failure << " (run under xvfb-run)";
+        engine::Engine& running = world.engine();
+        const glm::ivec2 pixels = window->drawableSize();
+        running.screen().SetSize(pixels.x, pixels.y);
+        ASSERT_TRUE(running.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
+            return engine::GlRenderer::Create(running.scenes(), running.screen(), running.log(), failure);
+        })) << failure;
+        content::RegisterGameContent(running);
+        running.scenes().LoadScene(content::kGameSceneIndex);
+        world.Step(10);
+        std::filesystem::create_directories(LOCKUP_SCREENSHOT_DIR);
+    }
+
+    void TearDown() override {
+        world.engine().ReplaceRenderer([] { return nullptr; });
+        window.reset();
+    }
+
+    // Saves the next frame and says whether it was written.
+    bool Screenshot(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(LOCKUP_SCREENSHOT_DIR) / name;
+        std::filesystem::remove(file);
+        world.engine().renderer().RequestScreenshot(file);
+        world.Step();
+        return std::filesystem::exists(file);
+    }
+
+    // Presses and releases the mouse on the named element, as a player would.
+    void Click(const std::string& name) {
+        engine::Scene* scene = world.engine().scenes().GetActiveScene();
+        engine::Transform* element = nullptr;
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if ((element = engine::ui::FindDeepChild(root->transform(), name)) != nullptr) break;
+        }
+        ASSERT_NE(element, nullptr) << name;
+        const glm::vec2 at = static_cast<engine::ui::RectTransform*>(element)->ScreenRect().center();
+        world.engine().input().ReportMouseMove(at);
+        world.engine().input().ReportMouseButton(0, true);
+        world.Step();
+        world.engine().input().ReportMouseButton(0, false);
+        world.Step();
+    }
+
+    testing_support::TestWorld world;
+    std::unique_ptr<engine::Window> window;
+};
+
+TEST_F(GameScreensGlTest, WelcomeAndSettingsScreensDraw) {
+    EXPECT_TRUE(Screenshot("welcome.png"));
+    VelmoraSDKSlim::MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_Settings");
+    world.Step(20);
+    EXPECT_TRUE(Screenshot("settings.png"));
+}
+
+TEST_F(GameScreensGlTest, LevelCompletedPaysOutThroughNoThanksInAShowerOfCoins) {
+    VelmoraSDKSlim::GameManager& game = VelmoraSDKSlim::GameManager::Instance();
+    game.StartGame();
+    game.LevelCompleted();
+    world.StepSeconds(2.2);  // "No Thanks" shows after two seconds
+    const int before = VelmoraSDKSlim::StorageManager::Instance().CoinsAmount();
+    Click("No Thanks Button");
+    world.StepSeconds(0.55);  // coins in the air
+    EXPECT_TRUE(Screenshot("level-completed-payout.png"));
+    world.StepSeconds(2.0);
+    EXPECT_EQ(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(), before + 200);
+}
+
+}  // namespace
