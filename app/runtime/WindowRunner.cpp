@@ -1,5 +1,6 @@
 #include "app/runtime/WindowRunner.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,13 @@ namespace app {
 
 namespace {
 constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
+
+// SDL would otherwise fall back to an off-screen or console video driver that nobody can see.
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
 
 bool UseOpenGl(engine::Engine& engine, std::string& failure) {
     return engine.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
@@ -51,8 +59,10 @@ void Play(engine::Engine& engine, const engine::SdlInputBackend& input) {
 
 int RunInWindow(const RunOptions& options) {
     const bool screenshot = options.mode == RunOptions::Mode::Screenshot;
-    std::string failure;
-    auto window = engine::Window::Open({.title = options.demo ? "Lockup - demo" : "Lockup"}, failure);
+    std::string failure = "no X11 or Wayland display is set";
+    std::unique_ptr<engine::Window> window;
+    if (HasDisplay())
+        window = engine::Window::Open({.title = options.demo ? "Lockup - demo" : "Lockup"}, failure);
     if (!window) {
         if (screenshot) {
             std::cerr << "lockup: --screenshot needs a display (" << failure << "); run it under xvfb-run\n";
