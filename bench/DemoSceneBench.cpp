@@ -7,25 +7,13 @@
 
 #include "bench/BenchEngine.h"
 #include "content/GameContent.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/window/Window.h"
 
 namespace {
 
 void BM_DemoSceneFrameWithOpenGl(benchmark::State& state) {
-    std::string failure;
-    auto window = engine::Window::Open(
-        {.title = "demo bench", .width = 1280, .height = 720, .resizable = false}, failure);
-    if (!window) return state.SkipWithError(("no window: " + failure).c_str());
-    bench::BenchEngine bench;
-    if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
-    engine::Engine& engine = *bench.get();
-    const glm::ivec2 pixels = window->drawableSize();
-    engine.screen().SetSize(pixels.x, pixels.y);
-    const bool gl = engine.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
-        return engine::GlRenderer::Create(engine.scenes(), engine.screen(), engine.log(), failure);
-    });
-    if (!gl) return state.SkipWithError(failure.c_str());
+    bench::GlBench gl("demo bench");
+    if (!gl.ready()) return state.SkipWithError(gl.error().c_str());
+    engine::Engine& engine = gl.engine();
     content::RegisterGameContent(engine);
     engine.scenes().LoadScene(content::kDemoSceneIndex);
     for (int frame = 0; frame < 30; ++frame)
@@ -34,7 +22,7 @@ void BM_DemoSceneFrameWithOpenGl(benchmark::State& state) {
     for (auto _ : state) {
         engine.Frame(1.0 / 60.0);
         glFinish();
-        window->SwapBuffers();
+        gl.window().SwapBuffers();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

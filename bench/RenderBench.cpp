@@ -3,16 +3,13 @@
 // `xvfb-run -s "-screen 0 1280x720x24"` for Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-#include "bench/BenchEngine.h"
-
 #include <array>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
-#include <system_error>
 
 #include <epoxy/gl.h>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/mesh/Primitives.h"
@@ -107,22 +104,11 @@ BENCHMARK(BM_PlanTownFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame as the player waits for it: planned, drawn, finished by the GPU and shown.
 void BM_DrawTownFrameWithOpenGl(benchmark::State& state) {
-    std::string failure;
-    auto window = engine::Window::Open(
-        {.title = "render bench", .width = 1280, .height = 720, .resizable = false}, failure);
-    if (!window) return state.SkipWithError(("no window: " + failure).c_str());
-    bench::BenchEngine bench;
-    if (bench.get() == nullptr) return state.SkipWithError("no temporary folder");
-    engine::Engine& engine = *bench.get();
-    const glm::ivec2 pixels = window->drawableSize();
-    engine.screen().SetSize(pixels.x, pixels.y);
-    engine::GlRenderer* renderer = nullptr;
-    engine.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
-        auto created = engine::GlRenderer::Create(engine.scenes(), engine.screen(), engine.log(), failure);
-        renderer = created.get();
-        return created;
-    });
-    if (renderer == nullptr) return state.SkipWithError(failure.c_str());
+    bench::GlBench gl("render bench");
+    if (!gl.ready()) return state.SkipWithError(gl.error().c_str());
+    engine::Engine& engine = gl.engine();
+    engine::GlRenderer* renderer = &gl.renderer();
+    engine::Window* window = &gl.window();
     renderer->settings().fogMode = engine::FogMode::Linear;
     BuildTown(engine);
     renderer->RenderFrame();

@@ -9,7 +9,7 @@
 #include "app/runtime/HeadlessRunner.h"
 #include "content/GameContent.h"
 #include "engine/input/SdlInputBackend.h"
-#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/UseOpenGl.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 
@@ -23,12 +23,6 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-bool UseOpenGl(engine::Engine& engine, std::string& failure) {
-    return engine.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
-        return engine::GlRenderer::Create(engine.scenes(), engine.screen(), engine.log(), failure);
-    });
 }
 
 int SaveScreenshot(engine::Engine& engine, const RunOptions& options) {
@@ -83,7 +77,7 @@ int RunInWindow(const RunOptions& options) {
     engine::Engine& engine = host.engine();
     const glm::ivec2 pixels = window->drawableSize();
     engine.screen().SetSize(pixels.x, pixels.y);
-    if (!UseOpenGl(engine, failure)) {
+    if (engine::UseOpenGl(engine, failure) == nullptr) {
         std::cerr << "lockup: OpenGL is not available (" << failure << ")\n";
         return 1;
     }

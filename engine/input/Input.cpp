@@ -9,6 +9,13 @@ bool Input::anyKey() const {
            std::any_of(m_MouseHeld.begin(), m_MouseHeld.end(), [](bool held) { return held; });
 }
 
+float Input::GetKeyAxis(Key negative, Key negativeAlt, Key positive, Key positiveAlt) const {
+    float value = 0.0f;
+    if (GetKey(positive) || GetKey(positiveAlt)) value += 1.0f;
+    if (GetKey(negative) || GetKey(negativeAlt)) value -= 1.0f;
+    return value;
+}
+
 void Input::ReportKey(Key key, bool pressed) {
     if (key == Key::Count) return;
     const std::size_t at = Index(key);

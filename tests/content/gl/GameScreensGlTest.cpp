@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/UseOpenGl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/window/Window.h"
@@ -26,9 +26,7 @@ protected:
         engine::Engine& running = world.engine();
         const glm::ivec2 pixels = window->drawableSize();
         running.screen().SetSize(pixels.x, pixels.y);
-        ASSERT_TRUE(running.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
-            return engine::GlRenderer::Create(running.scenes(), running.screen(), running.log(), failure);
-        })) << failure;
+        ASSERT_NE(engine::UseOpenGl(running, failure), nullptr) << failure;
         content::RegisterGameContent(running);
         running.scenes().LoadScene(content::kGameSceneIndex);
         world.Step(10);

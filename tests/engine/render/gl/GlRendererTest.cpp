@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/UseOpenGl.h"
 #include "engine/window/Window.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestWorld.h"
@@ -60,13 +61,7 @@ protected:
         ASSERT_NE(window, nullptr) << failure << " (these tests need a display: run them under xvfb-run)";
         const glm::ivec2 pixels = window->drawableSize();
         world.engine().screen().SetSize(pixels.x, pixels.y);
-        engine::Engine& running = world.engine();
-        running.ReplaceRenderer([&]() -> std::unique_ptr<engine::Renderer> {
-            auto created =
-                engine::GlRenderer::Create(running.scenes(), running.screen(), running.log(), failure);
-            renderer = created.get();
-            return created;
-        });
+        renderer = engine::UseOpenGl(world.engine(), failure);
         ASSERT_NE(renderer, nullptr) << failure;
         renderer->settings().ambientColor = glm::vec3(0.2f);
 
