@@ -2,11 +2,13 @@
 
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
+#include "content/items/ItemContent.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sounds/GameSound.h"
 #include "content/ui/GameSprites.h"
+#include "content/vehicles/PickupTruck.h"
 #include "engine/loop/Engine.h"
 
 namespace content {
@@ -17,6 +19,8 @@ void RegisterGameContent(engine::Engine& engine) {
     engine.services().Register(std::make_unique<GameSprites>());
     RegisterHudTemplates(engine);
     RegisterDebugOverlays(engine);
+    RegisterItemContent(engine);
+    RegisterVehicleTemplates(engine);
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);

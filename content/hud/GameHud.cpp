@@ -72,12 +72,12 @@ void RegisterHudTemplates(engine::Engine& engine) {
     });
 }
 
-void BuildGameHud(engine::Scene& scene) {
+engine::ui::RectTransform& BuildGameHud(engine::Scene& scene) {
     engine::ui::Canvas& canvas = engine::ui::MakeCanvas(scene, "HUD Canvas", {1920.0f, 1080.0f}, 0.5f);
     RectTransform& root = engine::ui::Panel(canvas.transform(), "HUD");
 
     // Drags anywhere on the screen that no control takes turn into the input manager's drag.
-    engine::ui::Image& area = engine::ui::MakeImage(root, "Input", glm::vec4(0.0f));
+    engine::ui::Image& area = engine::ui::MakeImage(root, kHudTouchAreaName, glm::vec4(0.0f));
     RectOf(area).StretchToParent();
     area.gameObject().AddComponent<VelmoraSDKSlim::ExtendedButton>().SetTargetGraphic(&area);
 
@@ -89,6 +89,7 @@ void BuildGameHud(engine::Scene& scene) {
     RectOf(level).SetSizeDelta({400.0f, 60.0f});
     RectOf(level).SetAnchoredPosition({36.0f, -46.0f});
     root.gameObject().AddComponent<VelmoraSDKSlim::HUDManager>();
+    return root;
 }
 
 }  // namespace content

@@ -4,6 +4,9 @@ namespace engine {
 class Engine;
 class Scene;
 }  // namespace engine
+namespace engine::ui {
+class RectTransform;
+}
 
 namespace content {
 
@@ -12,7 +15,11 @@ inline constexpr const char* kCoinUITemplate = "UI/CoinUI";
 
 void RegisterHudTemplates(engine::Engine& engine);
 
+// The full-screen touch area of the HUD, which takes drags that no control takes.
+inline constexpr const char* kHudTouchAreaName = "Input";
+
 // The level's overlay: the full-screen touch area, the coin counter top right and the level label top left.
-void BuildGameHud(engine::Scene& scene);
+// Answers the HUD's root panel, for the game's own controls.
+engine::ui::RectTransform& BuildGameHud(engine::Scene& scene);
 
 }  // namespace content

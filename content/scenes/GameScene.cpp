@@ -1,14 +1,42 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/auctions/AuctionCatalogueLoader.h"
+#include "content/data/ClockSettings.h"
+#include "content/data/DataFile.h"
+#include "content/data/PlayerSettings.h"
 #include "content/hud/GameHud.h"
+#include "content/interface/AuctionScreens.h"
+#include "content/interface/FadeImage.h"
+#include "content/interface/HudClockAndTab.h"
+#include "content/interface/InteractionsPanel.h"
+#include "content/interface/OnFootControls.h"
+#include "content/interface/ShopScreenBuilder.h"
+#include "content/interface/ToolSelector.h"
+#include "content/items/ItemContent.h"
 #include "content/sounds/GameSound.h"
+#include "content/vehicles/PickupTruck.h"
+#include "content/vehicles/VehicleControls.h"
+#include "content/vehicles/VehicleSystem.h"
+#include "content/world/Town.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/auction/AuctionManager.h"
+#include "game/auction/AuctionScreen.h"
+#include "game/auction/AuctionUi.h"
+#include "game/player/DataManager.h"
+#include "game/player/InputSystem.h"
+#include "game/player/PathSystem.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PopupManager.h"
+#include "game/player/SoundReference.h"
+#include "game/player/StartingGrant.h"
+#include "game/shop/GameTimer.h"
+#include "game/shop/ShopScreen.h"
+#include "game/storage/interaction/GameInteractions.h"
+#include "game/storage/interaction/RaySystem.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
@@ -61,18 +89,100 @@ void BuildSoundManager(engine::Scene& scene) {
         sound.popUpDisable = clips->Get(GameSound::Pop);
     }
 }
-// The view of the town: the main camera, clearing to the sky, and the sun.
-void BuildView(engine::Scene& scene) {
-    engine::GameObject& eye = scene.CreateGameObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition({0.0f, 1.7f, 0.0f});
-    eye.AddComponent<engine::Camera>().SetClearFlags(engine::CameraClearFlags::Sky);
-    engine::GameObject& sun = scene.CreateGameObject("Sun");
-    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun.AddComponent<engine::Light>().SetColor({1.0f, 0.96f, 0.88f});
+// The game's single instances that the builders below fill in.
+struct GameManagers {
+    PopupManager& popups;
+    AuctionManager& auctions;
+};
+
+// The game's own single instances that the town does not carry.
+GameManagers BuildGameManagers(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateGameObject("Game");
+    auto child = [&](const char* name) -> engine::GameObject& {
+        return scene.CreateGameObject(name, &root.transform());
+    };
+    auto& popups = child("PopupManager").AddComponent<PopupManager>();
+    auto& auctions = child("AuctionManager").AddComponent<AuctionManager>();
+    child("DataManager").AddComponent<DataManager>();
+    child("PathSystem").AddComponent<PathSystem>();
+    child("InputSystem").AddComponent<FPS::InputSystem>();
+    child("StartingGrant").AddComponent<StartingGrant>();
+
+    engine::Engine& engine = engine::Engine::Get();
+    GameTimer& timer = child("GameTimer").AddComponent<GameTimer>();
+    LogDataErrors(engine.log(), ApplyClockSettings(engine.resources(), timer));
+
+    SoundReference& sounds = child("SoundReference").AddComponent<SoundReference>();
+    if (const auto* clips = engine.services().Get<GameSoundLibrary>()) {
+        sounds.click = clips->Get(GameSound::Click);
+        sounds.moneyDeduct = clips->Get(GameSound::MoneyDeducted);
+        sounds.winAuction = clips->Get(GameSound::WinJingle);
+        sounds.loseAuction = clips->Get(GameSound::Lose);
+        sounds.shutterSound = clips->Get(GameSound::ShutterRattle);
+        sounds.throwSound = clips->Get(GameSound::Throw);
+        sounds.pickSound = clips->Get(GameSound::Pick);
+        sounds.popUpSound = clips->Get(GameSound::Pop);
+    }
+    return {popups, auctions};
 }
+
+// The town with its sites, the player and the parked pickup; the catalogue's auctions are held at its sites.
+TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
+    engine::Engine& engine = engine::Engine::Get();
+    // The player's manager looks the traffic anchor up when it is enabled, so the vehicles come first.
+    BuildVehicleSystem(scene);
+    TownSites town = BuildTown(scene);
+    if (PlayerManager* player = town.player.Get()) {
+        LogDataErrors(engine.log(), ApplyPlayerSettings(engine.resources(), *player));
+    }
+    if (engine::Transform* spot = town.parkingSpot.Get()) {
+        ParkPickup(scene, spot->position(), spot->eulerAngles().y);
+    }
+    AuctionCatalogue catalogue = LoadAuctionCatalogue(engine.resources(), SiteLookupOf(town.sites));
+    LogDataErrors(engine.log(), catalogue.errors);
+    auctions.auctionDetail = std::move(catalogue.auctions);
+    BuildItemIconStudioFor(scene);
+    return town;
+}
+
+// The game's panels over the town: the HUD's clock, catalogue button, on-foot and driving controls and the
+// interactions panel; above them the catalogue, the auction, shop and tool screens.
+void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game) {
+    PopupManager& popups = game.popups;
+    engine::ui::RectTransform& hud = BuildGameHud(scene);
+    BuildHudClockAndTab(hud);
+    if (engine::Transform* tab = engine::ui::FindDeepChild(hud, kTabButtonName)) {
+        popups.tabButton = &tab->gameObject();
+    }
+    popups.interactions = &BuildInteractionsPanel(hud);
+    if (town.rig.joystick) {
+        engine::GameObject& onFoot = BuildOnFootControls(hud, *town.rig.joystick);
+        popups.playerControlUI = &onFoot;
+        if (PlayerManager* player = town.player.Get()) player->canvas = &onFoot;
+    }
+    const VehicleControls driving = BuildVehicleControls(hud);
+    popups.vehicleControlUI = driving.vehicleControlUI;
+    popups.enterCar = driving.enterCar;
+    popups.exitCar = driving.exitCar;
+    if (PlayerManager* player = town.player.Get(); player != nullptr && player->raySystem) {
+        // Presses on the HUD's bare touch area are presses on the world.
+        if (engine::Transform* area = engine::ui::FindDeepChild(hud, kHudTouchAreaName)) {
+            player->raySystem->passThroughAreas.emplace_back(&area->gameObject());
+        }
+    }
+
+    constexpr int kAboveTheHud = 5;
+    engine::ui::Canvas& screens =
+        engine::ui::MakeCanvas(scene, "Game Screens Canvas", {1920.0f, 1080.0f}, 0.5f, kAboveTheHud);
+    BuildToolSelector(screens.transform());
+    const int rows = static_cast<int>(game.auctions.auctionDetail.size());
+    popups.auctionScreen = &BuildAuctionCatalogue(screens.transform(), rows);
+    popups.auctionUi = &BuildAuctionUi(screens.transform());
+    popups.shopScreen = &BuildShopScreen(screens.transform());
+}
+
 // The level loop's screens, drawn over the HUD.
-void BuildMenus(engine::Scene& scene) {
+void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
@@ -80,7 +190,7 @@ void BuildMenus(engine::Scene& scene) {
         engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
     BuildMenuScreens(canvas.transform());
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
-        BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
+        popups.cashScreen = &BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
     }
 }
 }  // namespace
@@ -88,9 +198,11 @@ void BuildMenus(engine::Scene& scene) {
 void BuildGameScene(engine::Scene& scene) {
     BuildManagers(scene);
     BuildSoundManager(scene);
-    BuildView(scene);
-    BuildGameHud(scene);
-    BuildMenus(scene);
+    const GameManagers game = BuildGameManagers(scene);
+    const TownSites town = BuildWorld(scene, game.auctions);
+    BuildGameInterface(scene, town, game);
+    BuildMenus(scene, game.popups);
+    BuildFadeImage(scene);
 }
 
 }  // namespace content

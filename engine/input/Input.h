@@ -43,6 +43,11 @@ public:
     const Touch& GetTouch(int index) const { return m_Touches.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& touches() const { return m_Touches; }
 
+    // The game's wish for the pointer: locked to the window and hidden (looking around), or free and shown.
+    // A window backend applies it; without one it is only kept.
+    bool cursorLocked() const { return m_CursorLocked; }
+    void SetCursorLocked(bool locked) { m_CursorLocked = locked; }
+
     // Events from a backend, between frames.
     void ReportKey(Key key, bool pressed);
     void ReportMouseMove(const glm::vec2& position);
@@ -84,6 +89,7 @@ private:
 
     std::vector<Touch> m_Touches;
     std::vector<TouchReport> m_PendingTouches;
+    bool m_CursorLocked = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ SdlInputBackend::SdlInputBackend(Input& input, Screen& screen, const Window* win
 }
 
 void SdlInputBackend::Pump() {
+    ApplyCursorLock();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         Handle(event);
@@ -61,14 +62,24 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             // SDL repeats every touch as a mouse event; the finger events already report it.
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (m_CursorLocked) {
+                // A locked pointer stays put on screen; its travel is reported so that looking still works.
+                m_LockedPointer +=
+                    glm::vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)) *
+                    m_PixelsPerPoint;
+                m_Input.ReportMouseMove(m_LockedPointer);
+                break;
+            }
             m_Input.ReportMouseMove(
                 FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            m_Input.ReportMouseMove(
-                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (!m_CursorLocked) {
+                m_Input.ReportMouseMove(
+                    FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
             m_Input.ReportMouseButton(MouseButtonFromSdl(event.button.button),
                                       event.type == SDL_MOUSEBUTTONDOWN);
             break;
@@ -134,6 +145,15 @@ std::optional<int> SdlInputBackend::FingerNumber(SDL_FingerID finger, bool landi
     if (free == m_Fingers.end()) free = m_Fingers.insert(m_Fingers.end(), std::nullopt);
     *free = finger;
     return static_cast<int>(free - m_Fingers.begin());
+}
+
+void SdlInputBackend::ApplyCursorLock() {
+    const bool locked = m_Input.cursorLocked();
+    if (locked == m_CursorLocked) return;
+    // Relative mode hides the cursor and keeps it in the window.
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0) return;  // retried next frame
+    m_CursorLocked = locked;
+    if (locked) m_LockedPointer = m_Input.mousePosition();
 }
 
 void SdlInputBackend::LoseFocus() {

@@ -34,6 +34,8 @@ public:
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
+    // Follows the game's cursor lock (Input::cursorLocked).
+    void ApplyCursorLock();
     void LoseFocus();
     void RefreshPixelScale();
     // A position in window points from the top-left, as pixels from the bottom-left.
@@ -46,6 +48,9 @@ private:
     const Window* m_Window;
     glm::vec2 m_PixelsPerPoint{1.0f};
     std::vector<std::optional<SDL_FingerID>> m_Fingers;
+    bool m_CursorLocked = false;
+    // Where a locked pointer has travelled to, in pixels.
+    glm::vec2 m_LockedPointer{0.0f};
     bool m_QuitRequested = false;
     bool m_HasFocus = true;
     bool m_InBackground = false;

@@ -1,0 +1,32 @@
+#include "content/data/PlayerSettings.h"
+
+#include "engine/json/JsonUtility.h"
+#include "engine/resources/Resources.h"
+#include "game/player/PlayerManager.h"
+
+namespace content {
+
+DataErrors ApplyPlayerSettings(const engine::Resources& resources, PlayerManager& player) {
+    DataErrors errors;
+    if (const auto text = ReadDataText(resources, PlayerSettings::kFile, errors)) {
+        return ApplyPlayerSettingsText(*text, player);
+    }
+    return errors;
+}
+
+DataErrors ApplyPlayerSettingsText(std::string_view text, PlayerManager& player, std::string_view file) {
+    DataErrors errors;
+    const std::optional<nlohmann::json> json = ParseDataObject(text, file, errors);
+    if (!json) return errors;
+    PlayerSettings read{player.amountMoney};
+    if (const engine::JsonResult result = engine::FromJsonOverwrite(*json, read); !result) {
+        errors.push_back(std::string(file) + ": " + result.Error());
+    } else if (read.amountMoney < 0) {
+        errors.push_back(std::string(file) + ": amountMoney: must not be negative");
+    } else {
+        player.amountMoney = read.amountMoney;
+    }
+    return errors;
+}
+
+}  // namespace content

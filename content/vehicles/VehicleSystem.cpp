@@ -1,0 +1,96 @@
+#include "content/vehicles/VehicleSystem.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/navigation/NavigationMarkers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/traffic/TrafficComponent.h"
+#include "game/player/DirectionalArrow.h"
+#include "game/player/vehicles/RCCameraManager.h"
+#include "game/player/vehicles/VehicleManager.h"
+#include "game/player/vehicles/VehicleSpawnManager.h"
+
+namespace content {
+
+namespace {
+
+// Above the on-foot camera, so the chase view draws the screen while a vehicle is driven.
+constexpr float kChaseCameraDepth = 5.0f;
+const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
+const glm::vec4 kMarkerColor{1.0f, 0.8f, 0.1f, 1.0f};
+
+engine::GameObject& Shape(engine::Scene& scene, std::string name, engine::Transform& parent,
+                          engine::Mesh mesh, const glm::vec4& color, const glm::vec3& position,
+                          const glm::vec3& euler) {
+    engine::GameObject& object = scene.CreateGameObject(name, &parent);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalEulerAngles(euler);
+    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)),
+                                              std::make_shared<engine::Material>(std::move(name), color));
+    return object;
+}
+
+engine::FollowCamera& BuildChaseCamera(engine::Scene& scene, engine::Transform& parent) {
+    engine::GameObject& eye = scene.CreateGameObject("VehicleCamera", &parent);
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetDepth(kChaseCameraDepth);
+    camera.SetClearFlags(engine::CameraClearFlags::Sky);
+    auto& follow = eye.AddComponent<engine::FollowCamera>();
+    engine::FollowCameraSettings settings;
+    settings.offset = {0.0f, 3.4f, -8.0f};
+    settings.lookAtOffset = {0.0f, 1.2f, 0.0f};
+    settings.levelFrame = true;
+    follow.SetSettings(settings);
+    return follow;
+}
+
+// A flat arrow low in the chase view that points the way while a path is set.
+DirectionalArrow& BuildDrivingArrow(engine::Scene& scene, engine::Transform& chaseCamera) {
+    engine::GameObject& arrow = scene.CreateGameObject("VehicleArrow", &chaseCamera);
+    arrow.transform().SetLocalPosition({0.0f, -1.6f, 5.0f});
+    Shape(scene, "Shaft", arrow.transform(), engine::MakeBox({0.18f, 0.06f, 0.6f}), kArrowColor,
+          {0.0f, 0.0f, -0.2f}, {0.0f, 0.0f, 0.0f});
+    Shape(scene, "Head", arrow.transform(), engine::MakeCone(0.25f, 0.4f, 8), kArrowColor, {0.0f, 0.0f, 0.3f},
+          {90.0f, 0.0f, 0.0f});
+    auto& pointer = arrow.AddComponent<DirectionalArrow>();
+    arrow.SetActive(false);
+    return pointer;
+}
+
+engine::NavigationMarkers& BuildNavigationMarkers(engine::Scene& scene) {
+    auto& markers = scene.CreateGameObject("NavigationMarkers").AddComponent<engine::NavigationMarkers>();
+    // A separate object: the markers hide it while no path is set.
+    engine::GameObject& marker = scene.CreateGameObject("NavigationMarker");
+    Shape(scene, "Pointer", marker.transform(), engine::MakeCone(0.6f, 1.2f, 10), kMarkerColor,
+          {0.0f, 0.0f, 0.0f}, {180.0f, 0.0f, 0.0f});
+    marker.SetActive(false);
+    markers.SetMarker(&marker.transform());
+    return markers;
+}
+
+}  // namespace
+
+VehicleManager& BuildVehicleSystem(engine::Scene& scene) {
+    engine::GameObject& traffic = scene.CreateGameObject("TrafficSystem");
+    traffic.SetTag(VehicleManager::kTrafficSystemTag);
+    traffic.AddComponent<engine::TrafficComponent>();
+
+    engine::GameObject& root = scene.CreateGameObject("VehicleManager");
+    auto& vehicles = root.AddComponent<VehicleManager>();
+    engine::FollowCamera& chase = BuildChaseCamera(scene, root.transform());
+    vehicles.chaseCamera = chase;
+    vehicles.dirArrow = BuildDrivingArrow(scene, chase.transform());
+    vehicles.navigationMarkers = BuildNavigationMarkers(scene);
+    scene.CreateGameObject("RCCameraManager", &root.transform()).AddComponent<RCCameraManager>();
+    scene.CreateGameObject("VehicleSpawnManager", &root.transform()).AddComponent<VehicleSpawnManager>();
+    return vehicles;
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "game/auction/AuctionManager.h"
+
+#include "engine/loop/Engine.h"
+#include "game/auction/AuctionPoint.h"
+#include "game/auction/AuctionScreen.h"
+#include "game/player/PopupManager.h"
+#include "game/storage/interaction/GameInteractions.h"
+#include "sdk/ads/AdPlacements.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/ForcedAd.h"
+
+namespace {
+
+void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <class T>
+void SetComponentObjectActive(const engine::Ref<T>& component, bool active) {
+    if (component) component->gameObject().SetActive(active);
+}
+
+double Now() {
+    return engine::Engine::Get().time().time();
+}
+
+}  // namespace
+
+std::string AuctionManager::StatusKey(const AuctionDetail& auctionDetail) {
+    return "AuctionStatus" + std::to_string(auctionDetail.aucionOrder) +
+           std::string(engine::EnumName(auctionDetail.auctionTier));
+}
+
+AuctionStatus AuctionManager::AuctionStatusManager(const AuctionDetail* auctionDetail, AuctionStatus status) {
+    if (auctionDetail == nullptr) return AuctionStatus::None;
+    engine::PreferenceStore& prefs = engine::Engine::Get().prefs();
+    const std::string key = StatusKey(*auctionDetail);
+    if (status != AuctionStatus::None) {
+        prefs.SetString(key, engine::EnumName(status));
+        return AuctionStatus::None;
+    }
+    const std::string stored = prefs.GetString(key, engine::EnumName(AuctionStatus::Unsigned));
+    if (const std::optional<AuctionStatus> parsed = ParseAuctionStatus(stored)) return *parsed;
+    // A damaged value must not lock the row: it reads as not signed in and stays stored until overwritten.
+    engine::Engine::Get().log().Warning("Auction status '" + stored + "' under " + key +
+                                        " is not a status; it reads as Unsigned");
+    return AuctionStatus::Unsigned;
+}
+
+void AuctionManager::InitAuction(const AuctionDetail& detail) {
+    PopupManager& popups = PopupManager::Instance();
+    SetComponentObjectActive(popups.auctionScreen, false);
+    SetObjectActive(popups.tabButton, false);
+    SetComponentObjectActive(popups.interactions, true);
+
+    currAuctionDetail = detail;
+    isAuctionInProgress = true;
+    AuctionStatusManager(&detail, AuctionStatus::Signed);
+    if (detail.auctionPoint) {
+        detail.auctionPoint->InitAuctionPoint();
+    } else {
+        engine::Engine::Get().log().Error("Auction '" + detail.signInDetails.placeName +
+                                          "' has no auction site");
+    }
+}
+
+void AuctionManager::OnAuctionFinish(bool completedStatus) {
+    isAuctionInProgress = false;
+    AuctionStatusManager(currAuctionDetail,
+                         completedStatus ? AuctionStatus::Completed : AuctionStatus::Unsigned);
+    currAuctionDetail.reset();
+    SetObjectActive(PopupManager::Instance().tabButton, true);
+}
+
+void AuctionManager::ShowInterstitialAd() {
+    VelmoraSDKSlim::AdsManager& ads = VelmoraSDKSlim::AdsManager::Instance();
+    if (!ads.IsInterstitialLoaded()) return;
+    ads.ShowInterstitial(VelmoraSDKSlim::AdPlacements::None);
+    adShowTimer = Now();
+}
+
+void AuctionManager::ShowInterstitialCounterAd() {
+    if (!VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded()) return;
+    ForcedAd::Instance().ShowAdBreak();
+    adShowTimer = Now();
+}
+
+void AuctionManager::OnEnable() {
+    currAuctionDetail.reset();
+    adShowTimer = Now();
+}
+
+void AuctionManager::Update() {
+    if (Now() - adShowTimer <= kAdBreakInterval) return;
+    ShowInterstitialCounterAd();
+    adShowTimer = Now();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/auction/AuctionDetail.h"
+#include "game/auction/AuctionStatus.h"
+#include "sdk/core/singleton/Singleton.h"
+
+// Holds the catalogue and the auction in progress, stores each auction's status, and paces the ads shown
+// around auctions.
+class AuctionManager : public VelmoraSDKSlim::Singleton<AuctionManager> {
+public:
+    // At most one ad break is attempted per this many seconds of play.
+    static constexpr double kAdBreakInterval = 90.0;
+
+    // True from sign-in until the auction ends.
+    bool isAuctionInProgress = false;
+    // The catalogue, in display order (scene data).
+    std::vector<AuctionDetail> auctionDetail;
+    // The auction in progress; empty when none.
+    std::optional<AuctionDetail> currAuctionDetail;
+    // Engine time of the last ad break or interstitial request.
+    double adShowTimer = 0.0;
+
+    // The preference key of an auction's status, e.g. "AuctionStatus3Tier2".
+    static std::string StatusKey(const AuctionDetail& auctionDetail);
+
+    // With `None`: the stored status of `auctionDetail` ("Unsigned" when none is stored). With any other
+    // status: stores it and answers `None`. Without an auction: answers `None` and stores nothing.
+    AuctionStatus AuctionStatusManager(const AuctionDetail* auctionDetail, AuctionStatus status);
+    AuctionStatus AuctionStatusManager(const std::optional<AuctionDetail>& auctionDetail,
+                                       AuctionStatus status) {
+        return AuctionStatusManager(auctionDetail ? &*auctionDetail : nullptr, status);
+    }
+
+    // Sign-in: the auction becomes the one in progress and its site opens.
+    void InitAuction(const AuctionDetail& currAuctionDetail);
+    // Called by the site's closing sequence; true when the auction was won.
+    void OnAuctionFinish(bool completedStatus);
+    // After every auction end: an interstitial, when one is loaded.
+    void ShowInterstitialAd();
+    // The paced ad break, when an interstitial is loaded.
+    void ShowInterstitialCounterAd();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+};

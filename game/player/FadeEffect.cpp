@@ -1,0 +1,7 @@
+#include "game/player/FadeEffect.h"
+
+#include "game/player/FadeSystem.h"
+
+void FadeEffect::Start() {
+    FadeSystem::Instance().FadeInFadeOut(fadeTime);
+}

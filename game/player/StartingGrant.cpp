@@ -1,0 +1,7 @@
+#include "game/player/StartingGrant.h"
+
+#include "game/player/PlayerManager.h"
+
+void StartingGrant::Start() {
+    PlayerManager::Instance().AddMoney();
+}

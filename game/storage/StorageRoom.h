@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class StorageItemPack;
+
+// A storage unit at an auction site. Its object also carries the unit's door (an IDoorSystem); opening the
+// door creates the contents of the auction in progress inside the unit, closing it destroys them.
+class StorageRoom : public engine::Component {
+public:
+    // The contents currently inside, or empty.
+    engine::Ref<StorageItemPack> auctionItems;
+
+    // Opens (true) or closes (false) the door over 2 s, creating or destroying the contents.
+    void ShutterState(bool state);
+    // The bidding starts: the items become physical and are priced for good.
+    void ActivateStorageItem();
+    // Creates the contents once; nothing while they exist.
+    void SpawnItems();
+    void DestoryItems();
+};

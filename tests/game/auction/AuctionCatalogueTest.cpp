@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Engine.h"
+#include "tests/game/auction/AuctionRig.h"
+
+namespace {
+
+using auction_test::AuctionRig;
+
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Get().prefs();
+}
+
+TEST(AuctionStatusTest, KeysCarryTheCatalogueOrderAndTierName) {
+    struct Case {
+        int order;
+        AuctionDetail::AuctionTier tier;
+        const char* key;
+    };
+    for (const Case& c : {Case{0, AuctionDetail::AuctionTier::Tier1, "AuctionStatus0Tier1"},
+                          Case{2, AuctionDetail::AuctionTier::Tier3, "AuctionStatus2Tier3"},
+                          Case{12, AuctionDetail::AuctionTier::Tier4, "AuctionStatus12Tier4"}}) {
+        AuctionDetail detail;
+        detail.aucionOrder = c.order;
+        detail.auctionTier = c.tier;
+        EXPECT_EQ(AuctionManager::StatusKey(detail), c.key);
+    }
+}
+
+TEST(AuctionStatusTest, StoredNamesParseIgnoringCase) {
+    struct Case {
+        const char* text;
+        std::optional<AuctionStatus> status;
+    };
+    for (const Case& c :
+         {Case{"Signed", AuctionStatus::Signed}, Case{"signed", AuctionStatus::Signed},
+          Case{"SIGNED", AuctionStatus::Signed}, Case{"cOmPlEtEd", AuctionStatus::Completed},
+          Case{"Unsigned", AuctionStatus::Unsigned}, Case{"Upcoming", AuctionStatus::Upcoming},
+          Case{"Sign", std::nullopt}, Case{"", std::nullopt}, Case{"Signed ", std::nullopt}}) {
+        EXPECT_EQ(ParseAuctionStatus(c.text), c.status) << "'" << c.text << "'";
+    }
+}
+
+TEST(AuctionStatusTest, ReadsWritesAndIgnoresAMissingAuction) {
+    AuctionRig rig;
+    AuctionDetail& harbor = rig.manager->auctionDetail[1];
+    harbor.aucionOrder = 2;
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::None), AuctionStatus::Unsigned)
+        << "a fresh install reads Unsigned";
+
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::Completed), AuctionStatus::None);
+    EXPECT_EQ(rig.StoredStatus(2, "Tier3"), "Completed");
+
+    Prefs().SetString("AuctionStatus2Tier3", "signed");
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::None), AuctionStatus::Signed);
+
+    Prefs().SetString("AuctionStatus2Tier3", "Sold!");
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::None), AuctionStatus::Unsigned);
+    EXPECT_TRUE(rig.world.logs().Contains("Sold!"));
+    EXPECT_EQ(rig.StoredStatus(2, "Tier3"), "Sold!") << "a read never overwrites what is stored";
+
+    const AuctionDetail* none = nullptr;
+    EXPECT_EQ(rig.manager->AuctionStatusManager(none, AuctionStatus::None), AuctionStatus::None);
+    EXPECT_EQ(rig.manager->AuctionStatusManager(none, AuctionStatus::Signed), AuctionStatus::None);
+    EXPECT_EQ(rig.manager->AuctionStatusManager(std::optional<AuctionDetail>{}, AuctionStatus::Signed),
+              AuctionStatus::None);
+}
+
+TEST(AuctionCatalogueTest, ShowsEveryRowOnAFreshInstallAndHidesCompletedOnes) {
+    AuctionRig rig;
+    Prefs().SetString("AuctionStatus1Tier3", "Completed");
+    rig.catalogue->gameObject().SetActive(true);
+
+    AuctionPanel& maple = *rig.rows[0];
+    EXPECT_TRUE(maple.gameObject().activeSelf());
+    EXPECT_EQ(maple.auctionTitle->text(), "Maple Lane");
+    EXPECT_EQ(maple.auctionLvl->text(), "1");
+    EXPECT_EQ(maple.openingPrice->text(), "Opening Price: <b>25$</b>");
+    EXPECT_EQ(maple.priceSignIn, 25);
+    EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
+    EXPECT_FALSE(rig.rows[1]->gameObject().activeSelf()) << "a won auction's row stays hidden";
+    EXPECT_EQ(rig.manager->auctionDetail[1].aucionOrder, 1);
+}
+
+TEST(AuctionCatalogueTest, SignInNeedsCoinsAtLeastTheFee) {
+    struct Case {
+        int coins;
+        bool signsIn;
+        int coinsAfter;
+    };
+    for (const Case& c : {Case{25, true, 0}, Case{24, false, 24}, Case{100, true, 75}}) {
+        AuctionRig rig;
+        rig.SetCoins(c.coins);
+        rig.catalogue->gameObject().SetActive(true);
+        rig.rows[0]->SelectAuction();
+
+        EXPECT_EQ(rig.Coins(), c.coinsAfter) << c.coins << " coins";
+        EXPECT_EQ(rig.manager->isAuctionInProgress, c.signsIn);
+        EXPECT_EQ(rig.StoredStatus(0, "Tier1"), c.signsIn ? "Signed" : "<absent>");
+        EXPECT_EQ(rig.cashPopup->activeSelf(), !c.signsIn) << "the cash popup is offered when short";
+        EXPECT_EQ(rig.catalogue->gameObject().activeSelf(), !c.signsIn);
+        EXPECT_EQ(rig.tabButton->activeSelf(), !c.signsIn) << "the catalogue cannot reopen mid-auction";
+        EXPECT_EQ(rig.site->auctionPoint->gameObject().activeSelf(), c.signsIn);
+        EXPECT_EQ(rig.ButtonLabel(*rig.rows[0]), c.signsIn ? "SIGN OUT" : "SIGN IN");
+        if (c.signsIn) {
+            EXPECT_EQ(rig.manager->currAuctionDetail->signInDetails.placeName, "Maple Lane");
+            EXPECT_FALSE(rig.camera->gameObject().activeSelf());
+            EXPECT_FALSE(rig.playerFigure->gameObject().activeSelf());
+            EXPECT_TRUE(rig.site->NPC_Holder->activeSelf());
+        }
+    }
+}
+
+TEST(AuctionCatalogueTest, SigningOutKeepsTheFeeAndSigningInAgainChargesAgain) {
+    AuctionRig rig;
+    rig.SetCoins(100);
+    rig.catalogue->gameObject().SetActive(true);
+    AuctionPanel& maple = *rig.rows[0];
+    maple.SelectAuction();
+    ASSERT_EQ(rig.Coins(), 75);
+
+    maple.SelectAuction();  // sign out
+    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
+    rig.world.Step(2);  // the site closes on the next frame
+    EXPECT_FALSE(rig.manager->isAuctionInProgress);
+    EXPECT_FALSE(rig.manager->currAuctionDetail.has_value());
+    EXPECT_FALSE(rig.site->auctionPoint->gameObject().activeSelf());
+    EXPECT_TRUE(rig.tabButton->activeSelf());
+    EXPECT_EQ(rig.Coins(), 75) << "the fee is not refunded";
+
+    maple.SelectAuction();
+    EXPECT_EQ(rig.Coins(), 50);
+    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Signed");
+}
+
+TEST(AuctionCatalogueTest, ARowStillSignedFromAnEarlierRunSignsOutWithoutASite) {
+    AuctionRig rig;
+    rig.SetCoins(100);
+    Prefs().SetString("AuctionStatus0Tier1", "Signed");
+    rig.catalogue->gameObject().SetActive(true);
+    AuctionPanel& maple = *rig.rows[0];
+    EXPECT_EQ(rig.ButtonLabel(maple), "SIGN OUT");
+
+    maple.SelectAuction();
+    rig.world.Step(2);
+    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
+    EXPECT_EQ(rig.Coins(), 100);
+    EXPECT_FALSE(rig.manager->isAuctionInProgress);
+    EXPECT_FALSE(rig.site->auctionPoint->gameObject().activeSelf()) << "no site was opened or closed";
+
+    maple.SelectAuction();
+    EXPECT_EQ(rig.Coins(), 75) << "the row signs in as usual afterwards";
+    EXPECT_TRUE(rig.manager->isAuctionInProgress);
+}
+
+TEST(AuctionCatalogueTest, DisplayFormsHideTheButtonAndShowTheirLabel) {
+    struct Case {
+        const char* stored;
+        const char* label;
+        glm::vec4 color;
+        bool labelShown;
+    };
+    for (const Case& c : {Case{"Finished", "FINISHED", {1.0f, 0.0f, 0.0f, 1.0f}, true},
+                          Case{"Upcoming", "UPCOMING", {0.0f, 1.0f, 0.0f, 1.0f}, false}}) {
+        AuctionRig rig;
+        rig.rows[0]->auctionStatusText->gameObject().SetActive(false);
+        Prefs().SetString("AuctionStatus0Tier1", c.stored);
+        rig.catalogue->gameObject().SetActive(true);
+        const AuctionPanel& row = *rig.rows[0];
+        EXPECT_FALSE(row.button->gameObject().activeSelf()) << c.stored;
+        EXPECT_EQ(row.auctionStatusText->text(), c.label);
+        EXPECT_EQ(row.auctionStatusText->color(), c.color);
+        EXPECT_EQ(row.auctionStatusText->gameObject().activeSelf(), c.labelShown);
+    }
+}
+
+TEST(AuctionAdPacingTest, AnAdBreakIsAttemptedOncePer90SecondsOfPlay) {
+    AuctionRig rig;
+    rig.ads->interstitialLoaded = true;
+    rig.world.StepSeconds(200.0);
+    ASSERT_EQ(rig.forcedAd->requests.size(), 2u);
+    EXPECT_NEAR(rig.forcedAd->requests[0], 90.0, 2 * AuctionRig::kFrame);
+    EXPECT_NEAR(rig.forcedAd->requests[1], 180.0, 3 * AuctionRig::kFrame);
+}
+
+TEST(AuctionAdPacingTest, AFailedAttemptAndAnInterstitialBothRestartThe90Seconds) {
+    AuctionRig rig;
+    rig.world.StepSeconds(100.0);  // the attempt at 90 s finds no interstitial
+    EXPECT_TRUE(rig.forcedAd->requests.empty());
+    rig.ads->interstitialLoaded = true;
+    rig.world.StepSeconds(50.0);
+    EXPECT_TRUE(rig.forcedAd->requests.empty()) << "the next attempt waits for 180 s";
+
+    rig.manager->ShowInterstitialAd();  // at 150 s, as after an auction
+    EXPECT_NEAR(rig.manager->adShowTimer, 150.0, 2 * AuctionRig::kFrame);
+    rig.world.StepSeconds(85.0);
+    EXPECT_TRUE(rig.forcedAd->requests.empty());
+    rig.world.StepSeconds(10.0);
+    ASSERT_EQ(rig.forcedAd->requests.size(), 1u);
+    EXPECT_NEAR(rig.forcedAd->requests[0], 240.0, 3 * AuctionRig::kFrame);
+}
+
+TEST(AuctionDetailTest, OpeningPricesAreDrawnFromTheTierRange) {
+    testing_support::TestWorld world;
+    struct Case {
+        AuctionDetail::AuctionTier tier;
+        int lowest;
+        int highest;
+    };
+    for (const Case& c :
+         {Case{AuctionDetail::AuctionTier::Tier1, 25, 48}, Case{AuctionDetail::AuctionTier::Tier2, 100, 198},
+          Case{AuctionDetail::AuctionTier::Tier3, 300, 498},
+          Case{AuctionDetail::AuctionTier::Tier4, 750, 1198}}) {
+        AuctionDetail detail;
+        detail.auctionTier = c.tier;
+        int seenLowest = 1 << 30;
+        int seenHighest = 0;
+        for (int i = 0; i < 20000; ++i) {
+            detail.SetOpeningPrice();
+            seenLowest = std::min(seenLowest, detail.signInDetails.openingPrice);
+            seenHighest = std::max(seenHighest, detail.signInDetails.openingPrice);
+        }
+        EXPECT_EQ(seenLowest, c.lowest);
+        EXPECT_EQ(seenHighest, c.highest);
+    }
+}
+
+}  // namespace
