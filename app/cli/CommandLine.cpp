@@ -10,8 +10,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage:\n"
-    "  lockup                                   play in a window; with no display, the headless demo\n"
+    "  lockup                                   play in a window; with no display, the autoplay demo\n"
     "  lockup --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
+    "  lockup [--headless] --autoplay [--seconds S] [--seed N] [--data-dir DIR]\n"
+    "                                           the bot plays to a won auction (in the window to watch)\n"
     "  lockup --screenshot FILE [--at S] [--demo]  save a PNG of the game (or the demo) at game time S\n"
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
@@ -117,6 +119,8 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             bench = true;
         } else if (argument == "--demo") {
             options.demo = true;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
         } else if (argument == "--screenshot") {
             const auto value = reader.TakeValue();
             if (!value || value->empty() || value->starts_with("--"))
@@ -171,6 +175,10 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
                      (headless ? "--headless" : "--bench"));
     }
     if (atGiven && !screenshot) return Error("--at needs --screenshot");
+    if (options.autoplay && (bench || screenshot || options.demo)) {
+        const char* other = bench ? "--bench" : screenshot ? "--screenshot" : "--demo";
+        return Error(std::string("--autoplay cannot be combined with ") + other);
+    }
     if (bench && options.demo) return Error("--demo is not a --bench option");
     if (options.headless.seconds && options.headless.frames) {
         return Error("--seconds and --frames cannot be combined");

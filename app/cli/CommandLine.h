@@ -23,6 +23,8 @@ struct RunOptions {
     long benchFrames = 600;
     // The showcase scene of the engine's widgets, meshes and sounds instead of the game.
     bool demo = false;
+    // The bot plays the game through the player's inputs (headless, or in the window for anyone to watch).
+    bool autoplay = false;
     std::filesystem::path screenshotFile;
     double screenshotAt = 3.0;  // game time, seconds
     std::optional<std::uint64_t> seed;

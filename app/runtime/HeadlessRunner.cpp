@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runtime/AutoplayRunner.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "content/GameContent.h"
@@ -17,6 +18,7 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 }
 
 int RunHeadless(const RunOptions& options) {
+    if (options.autoplay) return RunAutoplayHeadless(options);
     const double frameSeconds = options.headless.fixedDeltaTime;
     const long frames =
         options.headless.frames

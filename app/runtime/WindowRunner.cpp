@@ -4,6 +4,8 @@
 #include <iostream>
 #include <random>
 
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayPlan.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "app/runtime/HeadlessRunner.h"
@@ -62,9 +64,12 @@ int RunInWindow(const RunOptions& options) {
             std::cerr << "lockup: --screenshot needs a display (" << failure << "); run it under xvfb-run\n";
             return 1;
         }
-        std::cerr << "lockup: no display (" << failure << "), so the game runs headless\n";
         RunOptions headless = options;
         headless.mode = RunOptions::Mode::Headless;
+        // Nobody can play without a screen: the bot shows what the game does (the showcase stays itself).
+        if (!options.demo) headless.autoplay = true;
+        std::cerr << "lockup: no display (" << failure << "), so the game runs headless"
+                  << (headless.autoplay ? ", played by the autoplay bot" : "") << "\n";
         return RunHeadless(headless);
     }
 
@@ -85,10 +90,16 @@ int RunInWindow(const RunOptions& options) {
     engine.hooks().Add(engine::FramePhase::Input, [&input] { input.Pump(); });
     engine.hooks().Add(engine::FramePhase::Render, [&window] { window->SwapBuffers(); });
 
+    // The bot plays in the window for anyone to watch; the player's own keys and mouse still work too.
+    std::unique_ptr<autoplay::AutoplayBot> bot;
+    if (options.autoplay)
+        bot = std::make_unique<autoplay::AutoplayBot>(engine, std::cout, autoplay::WinAnAuctionPlan());
     engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);
-    return 0;
+    if (!bot) return 0;
+    bot->Abort("the window was closed before the bot was done");
+    return bot->exitCode();
 }
 
 }  // namespace app

@@ -30,7 +30,10 @@ public:
     bool GetKeyDown(Key key) const { return m_Down[Index(key)]; }
     bool GetKeyUp(Key key) const { return m_Up[Index(key)]; }
     bool anyKey() const;
-    // -1, 0 or 1 from two keys a side (letter keys and arrows): both sides held cancel out.
+    // -1, 0 or 1 from one or two keys a side (letter keys and arrows): both sides held cancel out.
+    float GetKeyAxis(Key negative, Key positive) const {
+        return GetKeyAxis(negative, negative, positive, positive);
+    }
     float GetKeyAxis(Key negative, Key negativeAlt, Key positive, Key positiveAlt) const;
 
     const glm::vec2& mousePosition() const { return m_MousePosition; }

@@ -6,8 +6,8 @@ namespace engine {
 
 MoveInput KeyboardMoveSource::ReadMove() {
     MoveInput move;
-    move.direction.x = m_Input.GetKeyAxis(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
-    move.direction.y = m_Input.GetKeyAxis(Key::S, Key::DownArrow, Key::W, Key::UpArrow);
+    move.direction.x = m_Input.GetKeyAxis(Key::A, Key::D);
+    move.direction.y = m_Input.GetKeyAxis(Key::S, Key::W);
     move.sprint = m_Input.GetKey(Key::LeftShift);
     return move;
 }

@@ -6,7 +6,8 @@ namespace engine {
 
 class Input;
 
-// Desktop walking: W/S or Up/Down forward and back, A/D or Left/Right sideways, Left Shift sprints.
+// Desktop walking: W/S forward and back, A/D sideways, Left Shift sprints. The arrow keys are left to the
+// view (they turn and tilt it).
 class KeyboardMoveSource : public MoveInputSource {
 public:
     explicit KeyboardMoveSource(const Input& input) : m_Input(input) {}

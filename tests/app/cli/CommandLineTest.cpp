@@ -37,6 +37,15 @@ TEST(CommandLineTest, ReadsTheRunModes) {
     EXPECT_TRUE(shot.demo);
     EXPECT_EQ(shot.screenshotFile, std::filesystem::path("out.png"));
     EXPECT_DOUBLE_EQ(shot.screenshotAt, 1.5);
+
+    const auto bot =
+        std::get<RunOptions>(std::get<app::Command>(Parse({"--headless", "--autoplay", "--seed", "3"})));
+    EXPECT_EQ(bot.mode, RunOptions::Mode::Headless);
+    EXPECT_TRUE(bot.autoplay);
+    const auto watched = std::get<RunOptions>(std::get<app::Command>(Parse({"--autoplay"})));
+    EXPECT_EQ(watched.mode, RunOptions::Mode::Play);
+    EXPECT_TRUE(watched.autoplay);
+    EXPECT_FALSE(play.autoplay);
 }
 
 TEST(CommandLineTest, ReadsThePrefsActions) {
@@ -76,6 +85,9 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--at", "2"}, "--at needs --screenshot"},
         {{"--screenshot", "a.png", "--at", "0"}, "'0'"},
         {{"--bench", "--demo"}, "--demo"},
+        {{"--autoplay", "--bench"}, "--autoplay cannot be combined with --bench"},
+        {{"--autoplay", "--demo"}, "--autoplay cannot be combined with --demo"},
+        {{"--autoplay", "--screenshot", "a.png"}, "--autoplay cannot be combined with --screenshot"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

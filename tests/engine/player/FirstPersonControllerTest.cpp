@@ -52,7 +52,7 @@ TEST_F(FirstPersonTest, CannotPassAWall) {
 
 TEST_F(FirstPersonTest, ClimbsASmallStepWhileWalking) {
     physics.Box("Step", {0, 0.125f, 3}, {4, 0.25f, 4});  // 0.25 m high, from z = 1 to 5
-    Hold(Key::UpArrow);
+    Hold(Key::W);
     physics.Run(1.2);
     EXPECT_GT(feet().z, 3.0f);
     EXPECT_NEAR(feet().y, 0.25f, 0.1f);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app::autoplay {
+
+// What a bot run found out, as its last output line reports it. The steps fill it in as they go.
+struct AutoplaySummary {
+    enum class Result { Won, Lost, Failed };
+
+    Result result = Result::Failed;
+    std::string auction;  // the place name of the auction signed in to
+    int fee = 0;          // the sign-in fee (the opening price)
+    int price = 0;        // the final price paid (0 when not won)
+    std::optional<int> coinsStart;
+    std::optional<int> coinsEnd;
+    std::string statusKey;  // the preference key of that auction's status
+    std::string status;     // the stored status string at the end
+    // Why the run failed, and in which step.
+    std::string failedStep;
+    std::string failure;
+};
+
+// {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
+// "status_key"} and, for a failed run, "failed_step" and "reason".
+nlohmann::json ToJson(const AutoplaySummary& summary);
+
+}  // namespace app::autoplay

@@ -1,0 +1,19 @@
+#include "app/autoplay/steps/OpenCatalogueStep.h"
+
+#include "app/autoplay/BotContext.h"
+
+namespace app::autoplay {
+
+StepOutcome OpenCatalogueStep::Update(BotContext& context) {
+    const std::size_t rows = context.game().CatalogueRows().size();
+    if (rows > 0) return StepOutcome::Done("the catalogue shows " + std::to_string(rows) + " auctions");
+    m_Tap.Tap(context, context.ui().Find(kTabButton));
+    return StepOutcome::Running();
+}
+
+std::string OpenCatalogueStep::WaitingFor() const {
+    return m_Tap.taps() == 0 ? "the HUD's \"TabButton\" to show and take a tap"
+                             : "the catalogue's rows to show after tapping \"TabButton\"";
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,73 @@
+#include "app/autoplay/steps/SignInStep.h"
+
+#include <vector>
+
+#include "app/autoplay/BotContext.h"
+#include "app/autoplay/GameObserver.h"
+#include "app/autoplay/UiLocator.h"
+
+namespace app::autoplay {
+
+std::optional<std::size_t> CheapestAffordableRow(const std::vector<CatalogueRow>& rows, int coins) {
+    std::optional<std::size_t> cheapest;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CatalogueRow& row = rows[i];
+        if (row.button == nullptr || !EqualsIgnoringCase(row.buttonLabel, SignInStep::kSignIn)) continue;
+        if (!row.openingPrice || *row.openingPrice > coins) continue;
+        if (!cheapest || *row.openingPrice < *rows[*cheapest].openingPrice) cheapest = i;
+    }
+    return cheapest;
+}
+
+StepOutcome SignInStep::Update(BotContext& context) {
+    const GameObserver& game = context.game();
+    if (m_Choice) {
+        const std::optional<int> coins = game.Coins();
+        const std::optional<std::string> key = game.StatusKeyInProgress();
+        if (key && coins && *coins == m_Choice->coinsBefore - m_Choice->fee) {
+            AutoplaySummary& summary = context.summary();
+            summary.auction = m_Choice->title;
+            summary.fee = m_Choice->fee;
+            summary.coinsStart = m_Choice->coinsBefore;
+            summary.statusKey = *key;
+            return StepOutcome::Done("signed in to " + m_Choice->title + " for " +
+                                     std::to_string(m_Choice->fee) + ", " + std::to_string(*coins) +
+                                     " coins left");
+        }
+        if (key) return StepOutcome::Running();  // the counter follows the payment
+    }
+
+    const std::vector<CatalogueRow> rows = game.CatalogueRows();
+    if (rows.empty()) return StepOutcome::Running();
+    const std::optional<int> coins = game.Coins();
+    if (!coins) return StepOutcome::Running();
+    if (!m_RowsSeenAt) m_RowsSeenAt = context.now();
+    const std::optional<std::size_t> pick = CheapestAffordableRow(rows, *coins);
+    if (!pick && context.now() - *m_RowsSeenAt < kAffordWait) return StepOutcome::Running();
+    if (!pick) {
+        std::string prices;
+        for (const CatalogueRow& row : rows) {
+            prices += (prices.empty() ? "" : ", ") + row.title + " " +
+                      (row.openingPrice ? std::to_string(*row.openingPrice) : "?") + " (" + row.buttonLabel +
+                      ")";
+        }
+        return StepOutcome::Failed("no auction to sign in to with " + std::to_string(*coins) +
+                                   " coins: " + prices);
+    }
+    const CatalogueRow& row = rows[*pick];
+    if (m_Tap.Tap(context, row.button)) {
+        m_Choice = Choice{row.title, *row.openingPrice, *coins};
+        context.Log(name(), "tapped \"" + row.buttonLabel + "\" on " + row.title + " (opening price " +
+                                std::to_string(*row.openingPrice) + ", " + std::to_string(*coins) +
+                                " coins)");
+    }
+    return StepOutcome::Running();
+}
+
+std::string SignInStep::WaitingFor() const {
+    if (!m_Choice) return "a catalogue row with a \"SIGN IN\" button that a tap reaches";
+    return "the auction " + m_Choice->title + " to be in progress and the coins to drop by " +
+           std::to_string(m_Choice->fee);
+}
+
+}  // namespace app::autoplay

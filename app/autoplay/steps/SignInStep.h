@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AutoplayStep.h"
+#include "app/autoplay/steps/Tapping.h"
+
+namespace app::autoplay {
+
+struct CatalogueRow;
+
+// Signs in to the cheapest auction of the catalogue that the coins cover, by its row's "SIGN IN" button,
+// and waits until the fee is paid and the auction is in progress.
+class SignInStep : public AutoplayStep {
+public:
+    static constexpr const char* kSignIn = "SIGN IN";
+
+    std::string_view name() const override { return "sign in"; }
+    double timeLimit() const override { return 30.0; }
+    StepOutcome Update(BotContext& context) override;
+    std::string WaitingFor() const override;
+
+private:
+    struct Choice {
+        std::string title;
+        int fee = 0;
+        int coinsBefore = 0;
+    };
+
+    // The coin counter may still be catching up with a grant when the catalogue opens.
+    static constexpr double kAffordWait = 3.0;
+
+    RepeatedTap m_Tap{2.0};
+    std::optional<Choice> m_Choice;
+    std::optional<double> m_RowsSeenAt;
+};
+
+// The row to sign in to: the cheapest unsigned one whose opening price the coins cover (the first of equal
+// ones); nothing when none is affordable.
+std::optional<std::size_t> CheapestAffordableRow(const std::vector<CatalogueRow>& rows, int coins);
+
+}  // namespace app::autoplay

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Logger.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/app/e2e/LockupProcess.h"
+#include "tests/support/TempDirectory.h"
+
+using testing_support::RunLockup;
+using testing_support::TempDirectory;
+
+namespace {
+
+// The coins a new player starts with.
+constexpr int kStartingCoins = 500;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Unsets an environment variable for the life of the object.
+class UnsetVariable {
+public:
+    explicit UnsetVariable(const char* name) : m_Name(name) {
+        if (const char* value = std::getenv(name)) m_Saved = value;
+        unsetenv(name);
+    }
+    ~UnsetVariable() {
+        if (m_Saved) setenv(m_Name, m_Saved->c_str(), 1);
+    }
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Saved;
+};
+
+// The bot wins an auction from a fresh data folder, and what it reports is what the store holds afterwards.
+// The run is bounded in game time (the bot gives up with a message on any step that stalls).
+TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsAndItsSummaryAgreesWithTheStore) {
+    TempDirectory data;
+    const auto run = RunLockup(
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "400", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(summary.at("result"), "won") << run.out;
+    EXPECT_GT(lines.size(), 7u) << "a line per step";
+
+    const int fee = summary.at("fee");
+    const int price = summary.at("price");
+    EXPECT_EQ(summary.at("coins_start"), kStartingCoins);
+    EXPECT_GT(fee, 0);
+    // The computer bidders stop at twice the opening price, so a win costs at least that.
+    EXPECT_GE(price, 2 * fee);
+    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price);
+    EXPECT_EQ(summary.at("status"), "Completed");
+
+    const auto dump = RunLockup({"prefs", "dump", "--data-dir", data.path().string()});
+    ASSERT_EQ(dump.exitCode, 0);
+    const nlohmann::json store = nlohmann::json::parse(dump.out);
+    const std::string key = summary.at("status_key");
+    EXPECT_EQ(store.at(key), (nlohmann::json{{"type", "string"}, {"value", "Completed"}})) << key;
+    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price);
+}
+
+// A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
+// signs in, cannot outbid them, and reports the loss as the store keeps it.
+TEST(AutoplayRunTest, CoinsThatCannotCoverTheStopPriceLoseAndTheSummarySaysSo) {
+    TempDirectory data;
+    {
+        engine::Logger log;
+        engine::PreferenceStore store(data.path() / "preferences.sqlite", log);
+        store.SetInt("CoinsAmount", 60);
+        store.SetInt("AddMoney", 0);  // the starting grant was already given
+        store.Save();
+    }
+    const auto run = RunLockup(
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "400", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    ASSERT_EQ(summary.at("result"), "lost") << run.out;
+    const int fee = summary.at("fee");
+    EXPECT_EQ(summary.at("coins_start"), 60);
+    EXPECT_GT(2 * fee, 60 - fee) << "the coins left cannot reach the stop price";
+    EXPECT_EQ(summary.at("price"), 0);
+    EXPECT_EQ(summary.at("coins_end"), 60 - fee);
+    EXPECT_EQ(summary.at("status"), "Unsigned");
+
+    const nlohmann::json store =
+        nlohmann::json::parse(RunLockup({"prefs", "dump", "--data-dir", data.path().string()}).out);
+    EXPECT_EQ(store.at(summary.at("status_key").get<std::string>()).at("value"), "Unsigned");
+    EXPECT_EQ(store.at("CoinsAmount").at("value"), 60 - fee);
+}
+
+TEST(AutoplayRunTest, WithoutADisplayPlayingRunsTheAutoplayDemo) {
+    UnsetVariable x11("DISPLAY");
+    UnsetVariable wayland("WAYLAND_DISPLAY");
+    TempDirectory data;
+    const auto run = RunLockup({"--seed", "7", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("autoplay:", 0), 0u) << run.out;
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    EXPECT_EQ(summary.at("result"), "won") << run.out;
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+}  // namespace
