@@ -2,6 +2,7 @@
 
 #include "content/items/ItemIconStudio.h"
 #include "content/player/CombinedInputSources.h"
+#include "content/player/PathArrow.h"
 #include "content/player/ToolModels.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/FollowCamera.h"
@@ -100,6 +101,7 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const glm::vec3& position, float 
     manager.raySystem = ray;
     walker.SetCameraPivot(&eye.transform());
     rig.camera = eye.transform();
+    manager.dirArrow = BuildPathArrow(scene, eye.transform());
 
     // The hold point carried items hang from, just ahead of the eyes, moved with them.
     engine::GameObject& hold = Child(scene, "Hold Point", eye.transform(), {0, -0.25f, 1.3f});

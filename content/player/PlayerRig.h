@@ -38,7 +38,7 @@ struct PlayerRig {
 
 // Builds the player at `position`, facing `yawDegrees` about the vertical: the PlayerManager object, its body
 // (CharacterController, walker, tag "Player", vPickupItem), the first-person camera (tag "MainCamera") with
-// the look ray, the hold point carried items hang from, and the hand with the tools.
+// the look ray and the path arrow, the hold point carried items hang from, and the hand with the tools.
 PlayerRig BuildPlayerRig(engine::Scene& scene, const glm::vec3& position, float yawDegrees);
 
 }  // namespace content

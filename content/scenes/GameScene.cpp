@@ -31,6 +31,7 @@
 #include "game/player/PathSystem.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PopupManager.h"
+#include "game/player/RouteGuide.h"
 #include "game/player/SoundReference.h"
 #include "game/player/StartingGrant.h"
 #include "game/shop/GameTimer.h"
@@ -105,6 +106,8 @@ GameManagers BuildGameManagers(engine::Scene& scene) {
     auto& auctions = child("AuctionManager").AddComponent<AuctionManager>();
     child("DataManager").AddComponent<DataManager>();
     child("PathSystem").AddComponent<PathSystem>();
+    // Leads the way to the shown location marker: the signed auction's site, then the pawn shop.
+    child("RouteGuide").AddComponent<RouteGuide>();
     child("InputSystem").AddComponent<FPS::InputSystem>();
     child("StartingGrant").AddComponent<StartingGrant>();
 

@@ -72,6 +72,8 @@ engine::NavigationMarkers& BuildNavigationMarkers(engine::Scene& scene) {
           {0.0f, 0.0f, 0.0f}, {180.0f, 0.0f, 0.0f});
     marker.SetActive(false);
     markers.SetMarker(&marker.transform());
+    // Above the bobbing arrow of a location marker, so the two do not overlap.
+    markers.SetMarkerHeight(7.0f);
     return markers;
 }
 

@@ -5,6 +5,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/world/LocationMarker.h"
 #include "content/world/MeshBaker.h"
+#include "content/world/PlacementSpots.h"
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ ShopManager& BuildPawnShop(TownKit& kit, engine::Transform& parent) {
     engine::GameObject& shop = kit.Object(std::string(kShop.name), &parent,
                                           {kShop.front.x, 0.0f, kShop.front.z}, YawAwayFrom(kShop.facing));
     Building(kit, shop.transform());
+    BuildPlacementSpots(kit, shop.transform());
     auto& manager = shop.AddComponent<ShopManager>();
 
     engine::GameObject& volume = kit.Object("Shop Volume", &shop.transform(), kShopArrivalPoint);

@@ -14,7 +14,8 @@ class TownKit;
 
 // The pawn shop: a brick shop with the three golden balls, its forecourt (at road level, so the pickup can
 // pull in) holding the arrival volume (tag "Trigger", a Trigger whose receiver is the ShopManager), and its
-// location marker, hidden until an auction is won.
+// location marker, hidden until an auction is won; on the forecourt a workbench and shelves with placement
+// spots (PlacementSpots.h).
 ShopManager& BuildPawnShop(TownKit& kit, engine::Transform& parent);
 
 // Where the shop's arrival volume sits, in the shop's own space (+Z away from the street).

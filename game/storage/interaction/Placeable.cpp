@@ -5,6 +5,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/PlayerManager.h"
+#include "game/storage/Collectable.h"
 #include "game/storage/interaction/IReceiver.h"
 #include "game/storage/interaction/InteractableObject.h"
 
@@ -43,6 +45,11 @@ void Placeable::PlaceObject() {
     // The item may have been taken out (or sold) during the delay.
     if (item == nullptr || ghost == nullptr) return;
     engine::World& world = gameObject().scene().world();
+    // A press held past a tap does not drop the item: let go of it here, or the hand would keep holding an
+    // item that now stands on the spot.
+    if (!PlayerManager::IsInstanceNull() && PlayerManager::Instance().objectHolder == &item->transform()) {
+        if (auto* carried = item->GetComponent<Collectable>()) carried->Throw();
+    }
 
     ghost->gameObject().SetActive(false);
     item->transform().SetPosition(ghost->position());

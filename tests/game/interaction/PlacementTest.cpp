@@ -4,6 +4,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/PlayerManager.h"
+#include "game/storage/Collectable.h"
 #include "game/storage/interaction/InteractableObject.h"
 #include "game/storage/interaction/Placeable.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -90,6 +92,26 @@ TEST_F(PlacementTest, ASpotTakesOneItem) {
     EXPECT_FALSE(second.GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_NE(second.GetComponent<InteractableObject>(), nullptr);
     EXPECT_EQ(shelfReceiver->taps.size(), 1u);
+}
+
+TEST_F(PlacementTest, AnItemStillCarriedWhenItSnapsIsLetGo) {
+    auto& player = world.Create("Player").AddComponent<PlayerManager>();
+    auto& hold = world.Create("Hold").AddComponent<engine::Rigidbody>();
+    hold.SetIsKinematic(true);
+    player.jointPoint = &hold;
+    engine::GameObject& item = Body("Item", {0.3f, 0.0f, 0.0f}, Placeable::kItemLayer);
+    auto& carried = item.AddComponent<Collectable>();
+    world.Step(3);
+    carried.Receiver(item);
+    ASSERT_EQ(player.objectHolder.Get(), &item.transform());
+
+    // Held far longer than a tap, so the press itself drops nothing.
+    world.engine().input().ReportMouseButton(0, true);
+    world.Step(15);
+
+    EXPECT_TRUE(item.GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(player.IsHandEmpty());
+    EXPECT_FALSE(carried.configurableJoint) << "the joint to the hand is gone";
 }
 
 TEST_F(PlacementTest, AnItemTakenOutBeforeTheSnapStaysWhereItIs) {

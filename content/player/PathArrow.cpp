@@ -1,0 +1,47 @@
+#include "content/player/PathArrow.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/player/DirectionalArrow.h"
+
+namespace content {
+
+namespace {
+// Low in the middle of the view, below where carried items hang, so it never hides what the player aims at.
+constexpr glm::vec3 kInView{0.0f, -0.33f, 0.75f};
+const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
+const glm::vec4 kArrowGlow{0.1f, 0.45f, 0.18f, 1.0f};
+
+void Piece(engine::Scene& scene, std::string name, engine::Transform& arrow, engine::Mesh mesh,
+           const std::shared_ptr<engine::Material>& material, const glm::vec3& position,
+           const glm::vec3& euler) {
+    engine::GameObject& piece = scene.CreateGameObject(std::move(name), &arrow);
+    piece.transform().SetLocalPosition(position);
+    piece.transform().SetLocalEulerAngles(euler);
+    piece.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), material);
+}
+}  // namespace
+
+DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye) {
+    engine::GameObject& arrow = scene.CreateGameObject("Path Arrow", &eye);
+    arrow.transform().SetLocalPosition(kInView);
+    auto material = std::make_shared<engine::Material>("Path Arrow", kArrowColor);
+    // Lit from within, so it reads in the shade of the buildings too.
+    material->SetColor("emission", kArrowGlow);
+    // Pointing along +Z, the way the arrow's object faces.
+    Piece(scene, "Shaft", arrow.transform(), engine::MakeBox({0.028f, 0.012f, 0.09f}), material,
+          {0.0f, 0.0f, -0.03f}, {0.0f, 0.0f, 0.0f});
+    Piece(scene, "Head", arrow.transform(), engine::MakeCone(0.036f, 0.056f, 10), material,
+          {0.0f, 0.0f, 0.043f}, {90.0f, 0.0f, 0.0f});
+    auto& pointer = arrow.AddComponent<DirectionalArrow>();
+    arrow.SetActive(false);
+    return pointer;
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/player/DirectionalArrow.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+// The on-foot path arrow: a small green arrow low in the first-person view, under `eye`, that stays level
+// and points the way while a path is set. It starts hidden; the path shows it.
+DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye);
+
+}  // namespace content
