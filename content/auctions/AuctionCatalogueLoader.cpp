@@ -37,7 +37,7 @@ std::string TimeProblem(const TimeSetter& time, std::string_view field) {
 std::string Problem(const CatalogueEntry& entry, const engine::Resources& resources) {
     if (entry.signIn.placeName.empty()) return "placeName: the auction has no place name";
     if (engine::EnumName(entry.tier).empty()) return "tier: not a tier";
-    const OpeningPriceRange range = OpeningPriceRangeOf(entry.tier);
+    const AuctionDetail::OpeningPriceRange range = AuctionDetail::OpeningPriceRangeOf(entry.tier);
     if (entry.signIn.openingPrice < range.lowest || entry.signIn.openingPrice >= range.aboveHighest) {
         return "openingPrice: " + std::to_string(entry.signIn.openingPrice) + " is outside " +
                std::string(engine::EnumName(entry.tier)) + "'s range " + std::to_string(range.lowest) +
@@ -54,20 +54,6 @@ std::string Problem(const CatalogueEntry& entry, const engine::Resources& resour
 }
 
 }  // namespace
-
-OpeningPriceRange OpeningPriceRangeOf(AuctionDetail::AuctionTier tier) {
-    switch (tier) {
-        case AuctionDetail::AuctionTier::Tier1:
-            return {25, 49};
-        case AuctionDetail::AuctionTier::Tier2:
-            return {100, 199};
-        case AuctionDetail::AuctionTier::Tier3:
-            return {300, 499};
-        case AuctionDetail::AuctionTier::Tier4:
-            return {750, 1199};
-    }
-    return {0, 0};
-}
 
 AuctionSiteLookup SiteLookupOf(std::map<std::string, engine::Ref<AuctionPoint>, std::less<>> sites) {
     return [sites = std::move(sites)](std::string_view name) -> AuctionPoint* {

@@ -24,14 +24,6 @@ using AuctionSiteLookup = std::function<AuctionPoint*(std::string_view siteName)
 // Looks the sites up in a map by name, as the town hands them out.
 AuctionSiteLookup SiteLookupOf(std::map<std::string, engine::Ref<AuctionPoint>, std::less<>> sites);
 
-// The possible opening prices of a tier: `lowest` to `aboveHighest` - 1, the values a draw from the tier's
-// range gives.
-struct OpeningPriceRange {
-    int lowest;
-    int aboveHighest;
-};
-OpeningPriceRange OpeningPriceRangeOf(AuctionDetail::AuctionTier tier);
-
 // What assets/auctions/catalogue.json lists, in display order. An auction is refused, with an error naming
 // the file and the entry, when its place name is empty, its opening price is outside its tier's range, its
 // contents template is not registered or its site is unknown; the others load in their order.

@@ -12,6 +12,13 @@ class AuctionPoint;
 struct AuctionDetail {
     enum class AuctionTier { Tier1 = 0, Tier2 = 1, Tier3 = 2, Tier4 = 3 };
 
+    // The possible opening prices of a tier: `lowest` to `aboveHighest` - 1, the values a draw gives.
+    struct OpeningPriceRange {
+        int lowest;
+        int aboveHighest;
+    };
+    static OpeningPriceRange OpeningPriceRangeOf(AuctionTier tier);
+
     struct SignInDetails {
         // The title of the catalogue row.
         std::string placeName;

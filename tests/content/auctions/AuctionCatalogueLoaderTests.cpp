@@ -72,7 +72,8 @@ TEST_F(AuctionCatalogueTest, ShippedCatalogueLoadsEveryAuctionWithItsSiteAndCont
         ++perTier[auction.auctionTier];
         EXPECT_EQ(auction.aucionOrder, static_cast<int>(i));
         EXPECT_FALSE(auction.signInDetails.placeName.empty());
-        const content::OpeningPriceRange range = content::OpeningPriceRangeOf(auction.auctionTier);
+        const AuctionDetail::OpeningPriceRange range =
+            AuctionDetail::OpeningPriceRangeOf(auction.auctionTier);
         EXPECT_GE(auction.signInDetails.openingPrice, range.lowest);
         EXPECT_LT(auction.signInDetails.openingPrice, range.aboveHighest);
         EXPECT_TRUE(world.engine().resources().HasTemplate(auction.auctionItems)) << auction.auctionItems;
