@@ -208,7 +208,8 @@ engine::ui::Slider& BuildCountdownBar(engine::Transform& parent, const glm::vec2
 
 void BuildPriceBoard(engine::Transform& screen, AuctionUi& ui) {
     engine::ui::Image& board = RoundedPanel(screen, "PriceBoard", kWindow, {600.0f, 236.0f});
-    Place(RectOf(board), {0.5f, 1.0f}, {0.0f, -24.0f});
+    // Below the HUD's clock line, which stays up during the auction.
+    Place(RectOf(board), {0.5f, 1.0f}, {0.0f, -148.0f});
     CentredLine(board.transform(), "Caption", "HIGHEST BID", 28, kMuted, 560.0f, 16.0f, true);
 
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {

@@ -122,7 +122,8 @@ ItemInteractionUI& BuildItemPanel(RectTransform& root) {
     engine::ui::Image& panel = Box(root, "ItemPanel", kBoxColor, {460.0f, 420.0f});
     Place(RectOf(panel), {0.5f, 0.5f}, {0.0f, 0.0f});
     RectOf(panel).SetPivot({0.0f, 0.5f});
-    RectOf(panel).SetAnchoredPosition({220.0f, 0.0f});
+    // Right of the label box under the crosshair (440 wide), with a gap between them.
+    RectOf(panel).SetAnchoredPosition({244.0f, 0.0f});
     auto& ui = panel.gameObject().AddComponent<ItemInteractionUI>();
 
     // Before the scan: a question mark and how to scan.

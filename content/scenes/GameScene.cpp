@@ -148,8 +148,9 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
     return town;
 }
 
-// The game's panels over the town: the HUD's clock, catalogue button, on-foot and driving controls and the
-// interactions panel; above them the catalogue, the auction, shop and tool screens.
+// The game's panels over the town: the HUD's clock, catalogue button, on-foot controls (thumb stick, tools,
+// crosshair), driving controls and the interactions panel; above them the catalogue, auction and shop
+// screens.
 void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game) {
     PopupManager& popups = game.popups;
     engine::ui::RectTransform& hud = BuildGameHud(scene);
@@ -157,12 +158,21 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     if (engine::Transform* tab = engine::ui::FindDeepChild(hud, kTabButtonName)) {
         popups.tabButton = &tab->gameObject();
     }
-    popups.interactions = &BuildInteractionsPanel(hud);
-    if (town.rig.joystick) {
-        engine::GameObject& onFoot = BuildOnFootControls(hud, *town.rig.joystick);
-        popups.playerControlUI = &onFoot;
-        if (PlayerManager* player = town.player.Get()) player->canvas = &onFoot;
+    GameInteractions& interactions = BuildInteractionsPanel(hud);
+    popups.interactions = &interactions;
+
+    // What only makes sense on foot goes with the walking player: away at an auction, in the shop or
+    // driving. The tool panel hides just the thumb stick while it is open.
+    engine::ui::RectTransform& onFoot = engine::ui::Panel(hud, "OnFoot");
+    popups.playerControlUI = &onFoot.gameObject();
+    if (engine::Transform* crosshair = engine::ui::FindDeepChild(interactions.transform(), "Crosshair")) {
+        crosshair->SetParent(&onFoot, false);
     }
+    if (town.rig.joystick) {
+        engine::GameObject& stick = BuildOnFootControls(onFoot, *town.rig.joystick);
+        if (PlayerManager* player = town.player.Get()) player->canvas = &stick;
+    }
+    BuildToolSelector(onFoot);
     const VehicleControls driving = BuildVehicleControls(hud);
     popups.vehicleControlUI = driving.vehicleControlUI;
     popups.enterCar = driving.enterCar;
@@ -177,7 +187,6 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     constexpr int kAboveTheHud = 5;
     engine::ui::Canvas& screens =
         engine::ui::MakeCanvas(scene, "Game Screens Canvas", {1920.0f, 1080.0f}, 0.5f, kAboveTheHud);
-    BuildToolSelector(screens.transform());
     const int rows = static_cast<int>(game.auctions.auctionDetail.size());
     popups.auctionScreen = &BuildAuctionCatalogue(screens.transform(), rows);
     popups.auctionUi = &BuildAuctionUi(screens.transform());

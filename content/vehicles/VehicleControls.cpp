@@ -64,8 +64,9 @@ VehicleControls BuildVehicleControls(engine::Transform& hudCanvas) {
     controls.vehicleControlUI = &panel.gameObject();
     controls.enterCar =
         &ScreenButton(hudCanvas, "EnterCar", "Enter", kEnterColor, {1.0f, 0.0f}, {-170.0f, 330.0f});
+    // Under the HUD's catalogue and tools buttons, which stay up while driving.
     controls.exitCar =
-        &ScreenButton(hudCanvas, "ExitCar", "Exit (E)", kExitColor, {1.0f, 1.0f}, {-170.0f, -170.0f});
+        &ScreenButton(hudCanvas, "ExitCar", "Exit (E)", kExitColor, {1.0f, 1.0f}, {-170.0f, -520.0f});
     return controls;
 }
 

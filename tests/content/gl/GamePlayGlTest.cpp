@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "content/interface/HudClockAndTab.h"
+#include "content/player/PlayerRig.h"
+#include "content/world/FigurePoser.h"
+#include "engine/input/Key.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/player/FirstPersonController.h"
+#include "engine/render/gl/UseOpenGl.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/window/Window.h"
+#include "game/auction/AuctionManager.h"
+#include "game/auction/AuctionPanel.h"
+#include "game/auction/AuctionPoint.h"
+#include "game/auction/AuctionScreen.h"
+#include "game/auction/AuctionUi.h"
+#include "game/auction/NPC.h"
+#include "game/player/DataManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PopupManager.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
+#include "game/shop/ItemCell.h"
+#include "game/shop/ItemCellDetail.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopScreen.h"
+#include "game/storage/Collectable.h"
+#include "game/storage/StorageItemPack.h"
+#include "game/storage/StorageRoom.h"
+#include "game/storage/interaction/GameInteractions.h"
+#include "game/storage/interaction/ItemInteractionUI.h"
+#include "game/storage/interaction/Trigger.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// The number at the start of a label such as "182" or "$50".
+std::optional<int> NumberIn(const engine::ui::Text* text) {
+    if (text == nullptr) return std::nullopt;
+    const std::string& shown = text->text();
+    const auto digit = std::find_if(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digit == shown.end()) return std::nullopt;
+    return std::stoi(std::string(digit, shown.end()));
+}
+
+bool Showing(const engine::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+// The whole game scene in a 1280x720 window through the OpenGL renderer, played to given moments with the
+// mouse, the keyboard and the player's body moved straight to where the player would walk.
+class GamePlayGlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string failure;
+        window = engine::Window::Open({.title = "play", .width = 1280, .height = 720, .resizable = false},
+                                      failure);
+        ASSERT_NE(window, nullptr) << failure << " (run under xvfb-run)";
+        engine::Engine& running = world.engine();
+        const glm::ivec2 pixels = window->drawableSize();
+        running.screen().SetSize(pixels.x, pixels.y);
+        ASSERT_NE(engine::UseOpenGl(running, failure), nullptr) << failure;
+        content::RegisterGameContent(running);
+        running.scenes().LoadScene(content::kGameSceneIndex);
+        world.Step(5);
+        std::filesystem::create_directories(LOCKUP_SCREENSHOT_DIR);
+    }
+
+    void TearDown() override {
+        world.engine().ReplaceRenderer([] { return nullptr; });
+        window.reset();
+    }
+
+    bool Screenshot(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(LOCKUP_SCREENSHOT_DIR) / name;
+        std::filesystem::remove(file);
+        world.engine().renderer().RequestScreenshot(file);
+        world.Step();
+        return std::filesystem::exists(file);
+    }
+
+    engine::Transform* Find(const std::string& name) {
+        engine::Scene* scene = world.engine().scenes().GetActiveScene();
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (engine::Transform* found = engine::ui::FindDeepChild(root->transform(), name)) return found;
+        }
+        return nullptr;
+    }
+
+    // Presses and releases the mouse at a point of the screen, as a player's click.
+    void ClickAt(const glm::vec2& at) {
+        engine::Input& input = world.engine().input();
+        input.ReportMouseMove(at);
+        input.ReportMouseButton(0, true);
+        world.Step();
+        input.ReportMouseButton(0, false);
+        world.Step();
+    }
+
+    void Click(const engine::Transform* element) {
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->gameObject().activeInHierarchy()) << element->gameObject().name();
+        ClickAt(static_cast<const engine::ui::RectTransform*>(element)->ScreenRect().center());
+    }
+
+    void Click(const std::string& name) {
+        SCOPED_TRACE(name);
+        Click(Find(name));
+    }
+
+    glm::vec2 ScreenCentre() const { return glm::vec2(window->drawableSize()) * 0.5f; }
+
+    engine::FirstPersonController* Walker() {
+        for (auto* walker : world.engine().scenes().FindObjectsOfType<engine::FirstPersonController>(true)) {
+            if (walker->gameObject().name() == content::kPlayerBodyName) return walker;
+        }
+        return nullptr;
+    }
+
+    // Stands the player at `at`, turned to `yaw` and looking `pitch` degrees up.
+    void StandAt(const glm::vec3& at, float yaw, float pitch) {
+        ASSERT_NE(Walker(), nullptr);
+        engine::FirstPersonController& walker = *Walker();
+        walker.transform().SetPosition(at);
+        walker.transform().SetEulerAngles({0.0f, yaw, 0.0f});
+        walker.look().SetPitch(pitch);
+        if (engine::Transform* pivot = walker.cameraPivot()) walker.look().ApplyPitch(*pivot);
+    }
+
+    // Stands the player at `at` with the eyes on `target`.
+    void LookAt(const glm::vec3& at, const glm::vec3& target) {
+        const glm::vec3 eye = at + glm::vec3(0.0f, 1.62f, 0.0f);
+        const glm::vec3 to = target - eye;
+        const float yaw = glm::degrees(std::atan2(to.x, to.z));
+        const float pitch = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+        StandAt(at, yaw, pitch);
+    }
+
+    // The welcome screen's tap, and the town as the player first sees it.
+    void StartPlaying() {
+        Click("Tap To Start");
+        world.StepSeconds(1.0);
+    }
+
+    AuctionScreen& OpenCatalogue() {
+        Click(content::kTabButtonName);
+        world.Step(3);
+        auto* catalogue = PopupManager::Instance().auctionScreen.Get();
+        EXPECT_NE(catalogue, nullptr);
+        return *catalogue;
+    }
+
+    // The cheapest auction of the catalogue, signed in from its row.
+    AuctionDetail SignInToTheCheapestAuction() {
+        AuctionScreen& catalogue = OpenCatalogue();
+        AuctionPanel* cheapest = nullptr;
+        for (const engine::Ref<AuctionPanel>& row : catalogue.auctionPanels) {
+            if (!row || !Showing(&row->gameObject()) || !row->auctionDetail) continue;
+            if (cheapest == nullptr || row->priceSignIn < cheapest->priceSignIn) cheapest = row.Get();
+        }
+        if (cheapest == nullptr) {
+            ADD_FAILURE() << "no catalogue row";
+            return {};
+        }
+        Click(cheapest->button.Get());
+        world.Step(2);
+        return *cheapest->auctionDetail;
+    }
+
+    // Walks in: the player's body put in the arrival volume of the site, then the start screen's button.
+    void ArriveAndStart(const AuctionDetail& auction) {
+        ASSERT_TRUE(auction.auctionPoint);
+        const AuctionPoint& site = *auction.auctionPoint;
+        ASSERT_TRUE(site.triggerObj);
+        StandAt(site.triggerObj->transform().position(), 0.0f, 0.0f);
+        world.Step(5);
+        AuctionUi& screens = *PopupManager::Instance().auctionUi;
+        ASSERT_TRUE(Showing(screens.startScreen.Get())) << "the start screen shows at arrival";
+        world.StepSeconds(0.5);
+        Click("Start");
+        world.Step(2);
+        ASSERT_TRUE(Showing(screens.auctionScreen.Get()));
+    }
+
+    // Raises by 50 with the selector and bids until the price passes where the computer bidders stop, then
+    // waits for the countdown: the player's bid is the last one.
+    void OutbidTheComputers(const AuctionDetail& auction) {
+        AuctionPoint& site = *auction.auctionPoint;
+        Click("Raise +50");
+        for (int bids = 0; bids < 4 && site.currentAuctionPrice < site.auctionEndPrice; ++bids) {
+            Click("Bid");
+            world.Step(2);
+        }
+        ASSERT_GE(site.currentAuctionPrice, site.auctionEndPrice);
+        ASSERT_EQ(site.currBidder.Get(), site.player.Get());
+        // The countdown after the player's bid, and a moment for the win camera to settle.
+        world.StepSeconds(AuctionPoint::kPlayerBidCountdown + 0.6);
+    }
+
+    // On the floor 2.4 m short of `item`, coming from `from`.
+    static glm::vec3 CloseTo(const glm::vec3& from, const glm::vec3& item) {
+        glm::vec3 way = item - from;
+        way.y = 0.0f;
+        const glm::vec3 at = item - glm::normalize(way) * 2.4f;
+        return {at.x, from.y, at.z};
+    }
+
+    // The items lying in the won unit.
+    static std::vector<Collectable*> ItemsOf(const AuctionDetail& auction) {
+        std::vector<Collectable*> items;
+        StorageRoom* room = auction.auctionPoint ? auction.auctionPoint->storageRoom.Get() : nullptr;
+        if (room == nullptr || !room->auctionItems) return items;
+        for (Collectable* item : room->auctionItems->gameObject().GetComponentsInChildren<Collectable>()) {
+            items.push_back(item);
+        }
+        return items;
+    }
+
+    // A release build's screens: no developer overlays.
+    testing_support::TestWorld world{{.frameSeconds = 1.0 / 30.0, .isDebugBuild = false}};
+    std::unique_ptr<engine::Window> window;
+};
+
+TEST_F(GamePlayGlTest, TheTownAtStreetLevelAndTheCatalogue) {
+    StartPlaying();
+    const engine::Transform* welcome = Find("Tap To Start");
+    EXPECT_FALSE(welcome != nullptr && Showing(&welcome->gameObject())) << "the welcome screen is gone";
+    EXPECT_TRUE(Showing(PopupManager::Instance().tabButton.Get())) << "the HUD shows";
+    EXPECT_TRUE(Screenshot("town-street.png"));
+
+    AuctionScreen& catalogue = OpenCatalogue();
+    EXPECT_TRUE(Showing(&catalogue.gameObject()));
+    const std::vector<AuctionDetail>& auctions = AuctionManager::Instance().auctionDetail;
+    ASSERT_FALSE(auctions.empty());
+    ASSERT_GE(catalogue.auctionPanels.size(), auctions.size());
+    for (std::size_t i = 0; i < auctions.size(); ++i) {
+        const AuctionPanel& row = *catalogue.auctionPanels[i];
+        EXPECT_TRUE(Showing(&row.gameObject())) << i;
+        EXPECT_EQ(row.auctionTitle->text(), auctions[i].signInDetails.placeName);
+    }
+    EXPECT_TRUE(Screenshot("catalogue.png"));
+}
+
+TEST_F(GamePlayGlTest, BiddingAgainstTheComputersAndTheWin) {
+    StartPlaying();
+    const int coins = VelmoraSDKSlim::StorageManager::Instance().CoinsAmount();
+    const AuctionDetail auction = SignInToTheCheapestAuction();
+    const int opening = auction.signInDetails.openingPrice;
+    ASSERT_EQ(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(), coins - opening);
+    const std::string statusKey = AuctionManager::StatusKey(auction);
+    ASSERT_NO_FATAL_FAILURE(ArriveAndStart(auction));
+    // The first computer bids come in at once, then every 3 s.
+    world.StepSeconds(1.2);
+    AuctionUi& screens = *PopupManager::Instance().auctionUi;
+    const std::optional<int> price = NumberIn(screens.highestBidTxt.Get());
+    ASSERT_TRUE(price);
+    EXPECT_GT(*price, opening);
+    EXPECT_NE(auction.auctionPoint->currBidder.Get(), auction.auctionPoint->player.Get());
+    EXPECT_GT(screens.timerBid->value(), 0.0f);
+    EXPECT_LT(screens.timerBid->value(), 1.0f);
+    EXPECT_TRUE(Screenshot("auction-bidding.png"));
+
+    ASSERT_NO_FATAL_FAILURE(OutbidTheComputers(auction));
+    AuctionPoint& site = *auction.auctionPoint;
+    EXPECT_TRUE(AuctionManager::Instance().isAuctionInProgress) << "the closing sequence is still to come";
+    EXPECT_TRUE(screens.winStatus);
+    EXPECT_FALSE(Showing(screens.auctionScreen.Get()));
+    auto* poser = site.player->gameObject().GetComponentInChildren<content::FigurePoser>();
+    ASSERT_NE(poser, nullptr);
+    EXPECT_EQ(poser->pose(), content::FigurePoser::Pose::Win);
+    EXPECT_FALSE(ItemsOf(auction).empty()) << "the unit stands open with its items";
+    EXPECT_TRUE(Showing(&ShopManager::Instance().locationPoint->gameObject())) << "the pawn shop's marker";
+    EXPECT_TRUE(Screenshot("auction-won.png"));
+
+    world.StepSeconds(AuctionPoint::kResultDelay);
+    EXPECT_EQ(world.engine().prefs().GetString(statusKey), "Completed");
+    EXPECT_EQ(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(),
+              coins - opening - site.currentAuctionPrice);
+}
+
+TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
+    StartPlaying();
+    const AuctionDetail auction = SignInToTheCheapestAuction();
+    ASSERT_NO_FATAL_FAILURE(ArriveAndStart(auction));
+    ASSERT_NO_FATAL_FAILURE(OutbidTheComputers(auction));
+    world.StepSeconds(AuctionPoint::kResultDelay);
+    ASSERT_FALSE(AuctionManager::Instance().isAuctionInProgress);
+    std::vector<Collectable*> items = ItemsOf(auction);
+    ASSERT_GE(items.size(), 3u);
+
+    // On foot at the open unit, holding the mouse still on an item until the scan completes.
+    Collectable& looked = *items.front();
+    const glm::vec3 item = looked.transform().position();
+    const glm::vec3 unitFront = auction.auctionPoint->triggerObj->transform().position();
+    LookAt(CloseTo(unitFront, item), item);
+    world.Step(3);
+    ItemInteractionUI& panel = *PopupManager::Instance().interactions->itemInteractionUI;
+    ASSERT_TRUE(panel.isPointOverItem) << "the look ray is on the item";
+    engine::Input& input = world.engine().input();
+    input.ReportMouseMove(ScreenCentre());
+    input.ReportMouseButton(0, true);
+    world.StepSeconds(panel.holdTime + 0.3);
+    EXPECT_TRUE(panel.scanCompleted);
+    EXPECT_TRUE(Showing(panel.detailsHolder.Get()));
+    EXPECT_EQ(panel.itemName->text(), looked.itemDetails.itemName);
+    EXPECT_EQ(NumberIn(panel.itemPrice.Get()), looked.itemDetails.itemPrice);
+    EXPECT_TRUE(Screenshot("item-scan.png"));
+    input.ReportMouseButton(0, false);
+    world.Step(2);
+
+    // Three items into the parked pickup's load bed: each picked up with a tap at the unit, carried to the
+    // side of the bed and dropped with another tap.
+    IdleVehicle& parked = *world.engine().scenes().FindObjectOfType<IdleVehicle>();
+    const glm::vec3 bed = parked.truckPoint->position();
+    const glm::vec3 besideTheBed = bed + parked.transform().right() * 1.5f;
+    std::vector<Collectable*> loaded(items.begin(), items.begin() + 3);
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        Collectable* carried = loaded[i];
+        // Along the bed, front to back, so the items do not land on one another.
+        const glm::vec3 along = parked.transform().forward() * (0.6f - 0.6f * static_cast<float>(i));
+        SCOPED_TRACE(carried->itemDetails.itemName);
+        const glm::vec3 at = carried->transform().position();
+        LookAt(CloseTo(unitFront, at), at);
+        world.Step(3);
+        ClickAt(ScreenCentre());
+        ASSERT_FALSE(PlayerManager::Instance().IsHandEmpty()) << "the tap picked the item up";
+        const glm::vec3 standAt = besideTheBed + along;
+        LookAt({standAt.x, 0.0f, standAt.z}, bed + along + glm::vec3(0.0f, 1.2f, 0.0f));
+        // A walk carries the item along at the hold point; the body skipped the walk, so the item does too.
+        ASSERT_TRUE(carried->rb);
+        carried->rb->MovePosition(PlayerManager::Instance().jointPoint->transform().position());
+        carried->rb->SetVelocity(glm::vec3(0.0f));
+        world.StepSeconds(0.4);
+        ClickAt(ScreenCentre());
+        ASSERT_TRUE(PlayerManager::Instance().IsHandEmpty()) << "the tap dropped the item";
+        world.StepSeconds(0.6);
+    }
+
+    // In at the driver's door with the enter button, the load gathered from the bed.
+    LookAt({besideTheBed.x, 0.0f, besideTheBed.z},
+           parked.transform().position() + parked.transform().forward());
+    world.Step(3);
+    Click("EnterCar");
+    world.StepSeconds(1.0);
+    engine::VehicleController* driven = VehicleManager::Instance().vehicleRegistry().playerVehicle();
+    ASSERT_NE(driven, nullptr);
+    ASSERT_EQ(DataManager::Instance().collectables->size(), loaded.size());
+    for (Collectable* item : loaded) {
+        // Between the bed's walls, above its floor and behind the cab.
+        const glm::vec3 local = driven->transform().InverseTransformPoint(item->transform().position());
+        EXPECT_LT(std::abs(local.x), 0.85f) << item->itemDetails.itemName;
+        EXPECT_GT(local.y, 0.5f) << item->itemDetails.itemName;
+        EXPECT_LT(local.y, 1.6f) << item->itemDetails.itemName;
+        EXPECT_LT(local.z, -0.2f) << item->itemDetails.itemName;
+        EXPECT_GT(local.z, -2.4f) << item->itemDetails.itemName;
+    }
+    EXPECT_TRUE(Screenshot("truck-loaded.png"));
+
+    // Out again, and on foot into the pawn shop: its screen lists the load.
+    input.ReportKey(engine::Key::E, true);
+    world.Step();
+    input.ReportKey(engine::Key::E, false);
+    world.Step();
+    ASSERT_EQ(VehicleManager::Instance().vehicleRegistry().playerVehicle(), nullptr);
+    const Trigger* shopVolume = ShopManager::Instance().gameObject().GetComponentInChildren<Trigger>();
+    ASSERT_NE(shopVolume, nullptr);
+    StandAt(shopVolume->transform().position(), 90.0f, 0.0f);
+    world.StepSeconds(1.5);
+    ShopScreen& shop = *PopupManager::Instance().shopScreen;
+    ASSERT_TRUE(Showing(&shop.gameObject()));
+    std::size_t listed = 0;
+    for (const engine::Ref<ItemCell>& cell : shop.itemCell) {
+        if (!cell || !Showing(&cell->gameObject())) continue;
+        ++listed;
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), cell->collectable.Get()), loaded.end());
+        ASSERT_TRUE(cell->icon);
+        EXPECT_NE(cell->icon->texture(), nullptr) << "a rendered icon";
+    }
+    EXPECT_EQ(listed, loaded.size());
+    ASSERT_TRUE(shop.cellDetail && Showing(&shop.cellDetail->gameObject()));
+    EXPECT_EQ(shop.cellDetail->title->text(), loaded.front()->itemDetails.itemName);
+    EXPECT_TRUE(Screenshot("shop-screen.png"));
+}
+
+}  // namespace
