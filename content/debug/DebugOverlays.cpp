@@ -21,10 +21,6 @@ using VelmoraSDKSlim::Debugging::eGameLoopDebugType;
 constexpr int kOverlaySortingOrder = 100;
 constexpr glm::vec4 kDebugColor{0.55f, 0.25f, 0.75f, 0.9f};
 
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
 void PlaceBottomLeft(engine::Component& element, const glm::vec2& offset) {
     RectTransform& rect = RectOf(element);
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});

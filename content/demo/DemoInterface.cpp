@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/sounds/GameSound.h"
+#include "content/ui/GameWidgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
@@ -24,10 +25,6 @@ using engine::ui::RectTransform;
 
 constexpr glm::vec4 kPanelColor{0.08f, 0.1f, 0.16f, 0.78f};
 constexpr glm::vec4 kAccent{1.0f, 0.78f, 0.22f, 1.0f};
-
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
 
 // Anchors an element to its parent's top-left corner, `offset` pixels right and down from it.
 void PlaceTopLeft(engine::Component& element, const glm::vec2& offset) {

@@ -1,6 +1,7 @@
 #include "content/hud/GameHud.h"
 
 #include "content/ui/GameSprites.h"
+#include "content/ui/GameWidgets.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,10 +20,6 @@ namespace {
 using engine::ui::RectTransform;
 
 constexpr glm::vec4 kPillColor{0.07f, 0.09f, 0.14f, 0.72f};
-
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
 
 void UseSprite(engine::ui::Image& image, bool coin) {
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {

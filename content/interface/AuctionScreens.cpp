@@ -50,26 +50,6 @@ constexpr float kMaxRowHeight = 160.0f;
 // The player's raise choices, lowering first.
 constexpr std::array kRaises{-10, 1, 5, 10, 50};
 
-RectTransform& RectOf(const engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
-void Place(RectTransform& rect, const glm::vec2& anchor, const glm::vec2& position) {
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-}
-
-engine::ui::Image& RoundedPanel(engine::Transform& parent, std::string name, const glm::vec4& color,
-                                const glm::vec2& size) {
-    engine::ui::Image& panel = engine::ui::MakeImage(parent, std::move(name), color, size);
-    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
-        panel.SetSprite(sprites->RoundedPanel());
-        panel.SetType(engine::ui::Image::Type::Sliced);
-    }
-    return panel;
-}
-
 engine::ui::Text& TextBox(engine::Transform& parent, std::string name, std::string text, int fontSize,
                           const glm::vec4& color, const glm::vec2& size, engine::ui::TextAnchor alignment,
                           bool bold = false) {
@@ -85,7 +65,7 @@ engine::ui::Text& CentredLine(engine::Transform& parent, std::string name, std::
                               const glm::vec4& color, float width, float top, bool bold = false) {
     engine::ui::Text& line = TextBox(parent, std::move(name), std::move(text), fontSize, color,
                                      {width, fontSize * 1.4f}, engine::ui::TextAnchor::MiddleCenter, bold);
-    Place(RectOf(line), {0.5f, 1.0f}, {0.0f, -top});
+    PlaceAt(RectOf(line), {0.5f, 1.0f}, {0.0f, -top});
     return line;
 }
 
@@ -97,20 +77,20 @@ void Shade(RectTransform& screen) {
 // --- The catalogue ------------------------------------------------------------------------------------
 
 AuctionPanel& BuildRow(engine::Transform& list, int index, const glm::vec2& size) {
-    engine::ui::Image& card = RoundedPanel(list, "AuctionPanel " + std::to_string(index), kRow, size);
+    engine::ui::Image& card = MakeRoundedPanel(list, "AuctionPanel " + std::to_string(index), kRow, size);
     auto& panel = card.gameObject().AddComponent<AuctionPanel>();
 
     const float badgeHeight = size.y - 28.0f;
-    engine::ui::Image& badge = RoundedPanel(card.transform(), "Tier", kWell, {112.0f, badgeHeight});
+    engine::ui::Image& badge = MakeRoundedPanel(card.transform(), "Tier", kWell, {112.0f, badgeHeight});
     badge.SetRaycastTarget(false);
-    Place(RectOf(badge), {0.0f, 0.5f}, {14.0f, 0.0f});
+    PlaceAt(RectOf(badge), {0.0f, 0.5f}, {14.0f, 0.0f});
     engine::ui::Text& lvlCaption =
         CentredLine(badge.transform(), "LvlCaption", "LEVEL", 20, kMuted, 112.0f, 10.0f);
     (void)lvlCaption;
     engine::ui::Text& lvl =
         TextBox(badge.transform(), "auctionLvl", "1", 54, kGold, {112.0f, badgeHeight - 34.0f},
                 engine::ui::TextAnchor::MiddleCenter, true);
-    Place(RectOf(lvl), {0.5f, 0.0f}, {0.0f, 6.0f});
+    PlaceAt(RectOf(lvl), {0.5f, 0.0f}, {0.0f, 6.0f});
     panel.auctionLvl = &lvl;
 
     constexpr glm::vec2 kButton{190.0f, 84.0f};
@@ -120,25 +100,25 @@ AuctionPanel& BuildRow(engine::Transform& list, int index, const glm::vec2& size
     engine::ui::Text& title = TextBox(card.transform(), "auctionTitle", "", 30, kWhite, {textWidth, 76.0f},
                                       engine::ui::TextAnchor::LowerLeft, true);
     title.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Wrap);
-    Place(RectOf(title), {0.0f, 0.5f}, {textLeft, 0.0f});
+    PlaceAt(RectOf(title), {0.0f, 0.5f}, {textLeft, 0.0f});
     RectOf(title).SetPivot({0.0f, 0.0f});
     panel.auctionTitle = &title;
 
     engine::ui::Text& price = TextBox(card.transform(), "openingPrice", "", 26, kMuted, {textWidth, 44.0f},
                                       engine::ui::TextAnchor::UpperLeft);
-    Place(RectOf(price), {0.0f, 0.5f}, {textLeft, -6.0f});
+    PlaceAt(RectOf(price), {0.0f, 0.5f}, {textLeft, -6.0f});
     RectOf(price).SetPivot({0.0f, 1.0f});
     panel.openingPrice = &price;
 
     auto& button =
         MakeGameButton(card.transform(), "button", AuctionPanel::kSignIn, {210.0f, 84.0f}, kGreen, 30);
-    Place(RectOf(button), {1.0f, 0.5f}, {-20.0f, 0.0f});
+    PlaceAt(RectOf(button), {1.0f, 0.5f}, {-20.0f, 0.0f});
     button.onClick += engine::Bind(&panel, &AuctionPanel::SelectAuction);
     panel.button = &button.transform();
 
     engine::ui::Text& status = TextBox(card.transform(), "auctionStatusText", "", 30, kWhite, kButton,
                                        engine::ui::TextAnchor::MiddleCenter, true);
-    Place(RectOf(status), {1.0f, 0.5f}, {-20.0f, 0.0f});
+    PlaceAt(RectOf(status), {1.0f, 0.5f}, {-20.0f, 0.0f});
     status.gameObject().SetActive(false);
     panel.auctionStatusText = &status;
     return panel;
@@ -152,13 +132,13 @@ void BuildRows(engine::Transform& window, AuctionScreen& screen, int rows) {
 
     RectTransform& list = engine::ui::CreateElement(window.gameObject().scene(), "Rows", &window);
     list.SetSizeDelta({2.0f * kColumnWidth + kColumnGap, available});
-    Place(list, {0.5f, 1.0f}, {0.0f, -kRowsTop});
+    PlaceAt(list, {0.5f, 1.0f}, {0.0f, -kRowsTop});
     for (int i = 0; i < rows; ++i) {
         AuctionPanel& row = BuildRow(list, i, {kColumnWidth, rowHeight});
         const float column = static_cast<float>(i / perColumn);
         const float line = static_cast<float>(i % perColumn);
-        Place(RectOf(row), {0.0f, 1.0f},
-              {column * (kColumnWidth + kColumnGap), -line * (rowHeight + kRowGap)});
+        PlaceAt(RectOf(row), {0.0f, 1.0f},
+                {column * (kColumnWidth + kColumnGap), -line * (rowHeight + kRowGap)});
         screen.auctionPanels.emplace_back(&row);
     }
 }
@@ -167,18 +147,18 @@ void BuildRows(engine::Transform& window, AuctionScreen& screen, int rows) {
 
 void BuildStartScreen(engine::Transform& root, AuctionUi& ui) {
     RectTransform& screen = engine::ui::Panel(root, "startScreen");
-    engine::ui::Image& card = RoundedPanel(screen, "Card", kWindow, {980.0f, 290.0f});
-    Place(RectOf(card), {0.5f, 0.0f}, {0.0f, 40.0f});
+    engine::ui::Image& card = MakeRoundedPanel(screen, "Card", kWindow, {980.0f, 290.0f});
+    PlaceAt(RectOf(card), {0.5f, 0.0f}, {0.0f, 40.0f});
     CentredLine(card.transform(), "Header", "AUCTION SITE", 50, kGold, 900.0f, 22.0f, true);
     CentredLine(card.transform(), "Hint", "The unit is open. Look inside, then start the bidding.", 28,
                 kMuted, 900.0f, 96.0f);
 
     auto& start = MakeGameButton(card.transform(), "Start", "START", {320.0f, 104.0f}, kGreen, 44);
-    Place(RectOf(start), {0.5f, 0.0f}, {-180.0f, 28.0f});
+    PlaceAt(RectOf(start), {0.5f, 0.0f}, {-180.0f, 28.0f});
     start.onClick += engine::Bind(&ui, &AuctionUi::AuctionStart);
 
     auto& leave = MakeGameButton(card.transform(), "leaveAuctionStart", "LEAVE", {320.0f, 104.0f}, kRed, 44);
-    Place(RectOf(leave), {0.5f, 0.0f}, {180.0f, 28.0f});
+    PlaceAt(RectOf(leave), {0.5f, 0.0f}, {180.0f, 28.0f});
     leave.onClick += engine::Bind(&ui, &AuctionUi::LeaveAuction);
 
     ui.startScreen = &screen.gameObject();
@@ -187,14 +167,14 @@ void BuildStartScreen(engine::Transform& root, AuctionUi& ui) {
 }
 
 engine::ui::Slider& BuildCountdownBar(engine::Transform& parent, const glm::vec2& size) {
-    engine::ui::Image& track = RoundedPanel(parent, "timerBid", kWell, size);
+    engine::ui::Image& track = MakeRoundedPanel(parent, "timerBid", kWell, size);
     auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
     RectTransform& area =
         engine::ui::CreateElement(parent.gameObject().scene(), "Fill Area", &track.transform());
     area.StretchToParent();
     area.SetOffsetMin({6.0f, 6.0f});
     area.SetOffsetMax({-6.0f, -6.0f});
-    engine::ui::Image& fill = RoundedPanel(area, "Fill", kBarFill, {0.0f, 0.0f});
+    engine::ui::Image& fill = MakeRoundedPanel(area, "Fill", kBarFill, {0.0f, 0.0f});
     fill.SetRaycastTarget(false);
     RectOf(fill).SetSizeDelta({0.0f, 0.0f});
     slider.SetFillRect(&RectOf(fill));
@@ -207,9 +187,9 @@ engine::ui::Slider& BuildCountdownBar(engine::Transform& parent, const glm::vec2
 }
 
 void BuildPriceBoard(engine::Transform& screen, AuctionUi& ui) {
-    engine::ui::Image& board = RoundedPanel(screen, "PriceBoard", kWindow, {600.0f, 236.0f});
+    engine::ui::Image& board = MakeRoundedPanel(screen, "PriceBoard", kWindow, {600.0f, 236.0f});
     // Below the HUD's clock line, which stays up during the auction.
-    Place(RectOf(board), {0.5f, 1.0f}, {0.0f, -148.0f});
+    PlaceAt(RectOf(board), {0.5f, 1.0f}, {0.0f, -148.0f});
     CentredLine(board.transform(), "Caption", "HIGHEST BID", 28, kMuted, 560.0f, 16.0f, true);
 
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
@@ -217,15 +197,15 @@ void BuildPriceBoard(engine::Transform& screen, AuctionUi& ui) {
             engine::ui::MakeImage(board.transform(), "Coin", glm::vec4(1.0f), {64.0f, 64.0f});
         coin.SetSprite(sprites->Coin());
         coin.SetRaycastTarget(false);
-        Place(RectOf(coin), {0.5f, 1.0f}, {-150.0f, -72.0f});
+        PlaceAt(RectOf(coin), {0.5f, 1.0f}, {-150.0f, -72.0f});
     }
     engine::ui::Text& price = TextBox(board.transform(), "highestBidTxt", "0", 76, kGold, {360.0f, 100.0f},
                                       engine::ui::TextAnchor::MiddleCenter, true);
-    Place(RectOf(price), {0.5f, 1.0f}, {30.0f, -54.0f});
+    PlaceAt(RectOf(price), {0.5f, 1.0f}, {30.0f, -54.0f});
     ui.highestBidTxt = &price;
 
     engine::ui::Slider& bar = BuildCountdownBar(board.transform(), {520.0f, 36.0f});
-    Place(RectOf(bar), {0.5f, 0.0f}, {0.0f, 24.0f});
+    PlaceAt(RectOf(bar), {0.5f, 0.0f}, {0.0f, 24.0f});
     ui.timerBid = &bar;
 }
 
@@ -234,11 +214,11 @@ std::string RaiseLabel(int amount) {
 }
 
 void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
-    engine::ui::Image& tray = RoundedPanel(screen, "BidControls", kWindow, {1500.0f, 210.0f});
-    Place(RectOf(tray), {0.5f, 0.0f}, {0.0f, 30.0f});
+    engine::ui::Image& tray = MakeRoundedPanel(screen, "BidControls", kWindow, {1500.0f, 210.0f});
+    PlaceAt(RectOf(tray), {0.5f, 0.0f}, {0.0f, 30.0f});
     engine::ui::Text& caption = TextBox(tray.transform(), "Caption", "YOUR RAISE", 26, kMuted,
                                         {400.0f, 36.0f}, engine::ui::TextAnchor::MiddleLeft, true);
-    Place(RectOf(caption), {0.0f, 1.0f}, {40.0f, -14.0f});
+    PlaceAt(RectOf(caption), {0.0f, 1.0f}, {40.0f, -14.0f});
 
     constexpr glm::vec2 kRaiseButton{150.0f, 104.0f};
     constexpr float kGap = 18.0f;
@@ -247,7 +227,7 @@ void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
         const glm::vec4& color = amount < 0 ? kGrey : kBlue;
         auto& button = MakeGameButton(tray.transform(), "Raise " + RaiseLabel(amount), RaiseLabel(amount),
                                       kRaiseButton, color, 40);
-        Place(RectOf(button), {0.0f, 0.0f}, {x, 32.0f});
+        PlaceAt(RectOf(button), {0.0f, 0.0f}, {x, 32.0f});
         button.onClick.Add([target = engine::Ref<AuctionUi>(&ui), amount] {
             if (target) target->AddAmountPlayer(amount);
         });
@@ -255,9 +235,10 @@ void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
     };
 
     addRaise(kRaises.front());
-    engine::ui::Image& well = RoundedPanel(tray.transform(), "PlayerBid", kWell, {220.0f, kRaiseButton.y});
+    engine::ui::Image& well =
+        MakeRoundedPanel(tray.transform(), "PlayerBid", kWell, {220.0f, kRaiseButton.y});
     well.SetRaycastTarget(false);
-    Place(RectOf(well), {0.0f, 0.0f}, {x, 32.0f});
+    PlaceAt(RectOf(well), {0.0f, 0.0f}, {x, 32.0f});
     engine::ui::Text& chosen = TextBox(well.transform(), "playerBidTxt", "$0", 48, kWhite,
                                        {220.0f, kRaiseButton.y}, engine::ui::TextAnchor::MiddleCenter, true);
     ui.playerBidTxt = &chosen;
@@ -266,7 +247,7 @@ void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
         addRaise(kRaises[i]);
 
     auto& bid = MakeGameButton(tray.transform(), "Bid", "BID", {300.0f, 130.0f}, kGreen, 56);
-    Place(RectOf(bid), {1.0f, 0.0f}, {-40.0f, 32.0f});
+    PlaceAt(RectOf(bid), {1.0f, 0.0f}, {-40.0f, 32.0f});
     bid.onClick += engine::Bind(&ui, &AuctionUi::PutMoneyInAuction);
 }
 
@@ -276,7 +257,7 @@ void BuildAuctionScreen(engine::Transform& root, AuctionUi& ui) {
     BuildBidControls(screen, ui);
 
     auto& leave = MakeGameButton(screen, "leaveAuctionScreen", "LEAVE", {220.0f, 90.0f}, kRed, 38);
-    Place(RectOf(leave), {0.0f, 1.0f}, {32.0f, -32.0f});
+    PlaceAt(RectOf(leave), {0.0f, 1.0f}, {32.0f, -32.0f});
     leave.onClick += engine::Bind(&ui, &AuctionUi::LeaveAuction);
 
     ui.auctionScreen = &screen.gameObject();
@@ -286,7 +267,7 @@ void BuildAuctionScreen(engine::Transform& root, AuctionUi& ui) {
 
 void BuildLoseScreen(engine::Transform& root, AuctionUi& ui) {
     RectTransform& screen = engine::ui::Panel(root, "loseScreen");
-    engine::ui::Image& card = RoundedPanel(screen, "Card", kWindow, {860.0f, 260.0f});
+    engine::ui::Image& card = MakeRoundedPanel(screen, "Card", kWindow, {860.0f, 260.0f});
     card.SetRaycastTarget(false);
     CentredLine(card.transform(), "Header", "AUCTION LOST", 70, kRed, 800.0f, 40.0f, true);
     engine::ui::Text& reason =
@@ -306,12 +287,12 @@ AuctionScreen& BuildAuctionCatalogue(engine::Transform& canvasRoot, int rows) {
     Shade(root);
     auto& screen = root.gameObject().AddComponent<AuctionScreen>();
 
-    engine::ui::Image& window = RoundedPanel(root, "Window", kWindow, kWindowSize);
+    engine::ui::Image& window = MakeRoundedPanel(root, "Window", kWindow, kWindowSize);
     CentredLine(window.transform(), "Header", "AUCTIONS", 60, kGold, 900.0f, 30.0f, true);
     CentredLine(window.transform(), "Subtitle", "Pay the opening price to sign in, then bid at the site", 28,
                 kMuted, 1100.0f, 112.0f);
     auto& close = MakeGameButton(window.transform(), "CloseButton", "X", {96.0f, 96.0f}, kRed, 48);
-    Place(RectOf(close), {1.0f, 1.0f}, {-28.0f, -28.0f});
+    PlaceAt(RectOf(close), {1.0f, 1.0f}, {-28.0f, -28.0f});
     close.onClick.Add([object = engine::Ref<engine::GameObject>(&root.gameObject())] {
         if (object) object->SetActive(false);
     });

@@ -23,10 +23,6 @@ constexpr glm::vec2 kTabPosition{-32.0f, -148.0f};
 constexpr int kClockFontSize = 38;
 constexpr int kTabFontSize = 40;
 
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
 engine::ui::Text& ClockText(engine::Transform& pill, const char* name, engine::ui::TextAnchor alignment) {
     engine::ui::Text& text = engine::ui::Label(pill, name, "", kClockFontSize);
     text.SetAlignment(alignment);
@@ -38,11 +34,7 @@ engine::ui::Text& ClockText(engine::Transform& pill, const char* name, engine::u
 }
 
 HUD& BuildClock(engine::Transform& hudRoot) {
-    engine::ui::Image& pill = engine::ui::MakeImage(hudRoot, "Clock", kPillColor, kClockSize);
-    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
-        pill.SetSprite(sprites->RoundedPanel());
-        pill.SetType(engine::ui::Image::Type::Sliced);
-    }
+    engine::ui::Image& pill = MakeRoundedPanel(hudRoot, "Clock", kPillColor, kClockSize);
     pill.SetRaycastTarget(false);
     // Right of the level label, clear of the welcome screen's corner buttons on a landscape screen.
     RectOf(pill).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});

@@ -5,6 +5,7 @@
 
 #include "content/interface/ScanProgress.h"
 #include "content/ui/GameSprites.h"
+#include "content/ui/GameWidgets.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,17 +29,6 @@ constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr glm::vec4 kScanGreen{0.35f, 0.9f, 0.45f, 1.0f};
 constexpr glm::vec4 kCrosshair{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr glm::vec4 kCrosshairShadow{0.0f, 0.0f, 0.0f, 0.45f};
-
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
-RectTransform& Place(RectTransform& rect, const glm::vec2& anchor, const glm::vec2& position) {
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 // A rounded, see-through box; the interface never takes a press here.
 engine::ui::Image& Box(engine::Transform& parent, std::string name, const glm::vec4& color,
@@ -100,7 +90,7 @@ engine::ui::Text& HiddenBox(RectTransform& root, std::string boxName, std::strin
                             const glm::vec4& color, const glm::vec2& size, const glm::vec2& anchor,
                             const glm::vec2& position, int fontSize, TextAnchor alignment) {
     engine::ui::Image& box = Box(root, std::move(boxName), color, size);
-    Place(RectOf(box), anchor, position);
+    PlaceAt(RectOf(box), anchor, position);
     engine::ui::Text& text = BoxText(box, std::move(textName), fontSize, alignment);
     box.gameObject().SetActive(false);
     return text;
@@ -110,17 +100,17 @@ engine::ui::Text& HiddenBox(RectTransform& root, std::string boxName, std::strin
 engine::ui::Text& DetailRow(engine::Transform& details, const char* caption, float y) {
     engine::ui::Text& label =
         Line(details, std::string(caption) + " Caption", caption, 30, kMuted, TextAnchor::MiddleLeft);
-    Place(RectOf(label), {0.0f, 1.0f}, {32.0f, y});
+    PlaceAt(RectOf(label), {0.0f, 1.0f}, {32.0f, y});
     RectOf(label).SetSizeDelta({180.0f, 40.0f});
     engine::ui::Text& value = Line(details, caption, {}, 30, kWhite, TextAnchor::MiddleRight);
-    Place(RectOf(value), {1.0f, 1.0f}, {-32.0f, y});
+    PlaceAt(RectOf(value), {1.0f, 1.0f}, {-32.0f, y});
     RectOf(value).SetSizeDelta({260.0f, 40.0f});
     return value;
 }
 
 ItemInteractionUI& BuildItemPanel(RectTransform& root) {
     engine::ui::Image& panel = Box(root, "ItemPanel", kBoxColor, {460.0f, 420.0f});
-    Place(RectOf(panel), {0.5f, 0.5f}, {0.0f, 0.0f});
+    PlaceAt(RectOf(panel), {0.5f, 0.5f}, {0.0f, 0.0f});
     RectOf(panel).SetPivot({0.0f, 0.5f});
     // Right of the label box under the crosshair (440 wide), with a gap between them.
     RectOf(panel).SetAnchoredPosition({244.0f, 0.0f});
@@ -131,16 +121,16 @@ ItemInteractionUI& BuildItemPanel(RectTransform& root) {
         engine::ui::CreateElement(root.gameObject().scene(), "ScanHint", &panel.transform());
     scanHint.StretchToParent();
     engine::ui::Text& unknown = Line(scanHint, "Unknown", "?", 120, kGold, TextAnchor::MiddleCenter);
-    Place(RectOf(unknown), {0.5f, 1.0f}, {0.0f, -40.0f}).SetSizeDelta({200.0f, 150.0f});
-    Place(RectOf(Line(scanHint, "Hint", "Hold still to scan", 34, kWhite, TextAnchor::MiddleCenter)),
-          {0.5f, 1.0f}, {0.0f, -200.0f})
+    PlaceAt(RectOf(unknown), {0.5f, 1.0f}, {0.0f, -40.0f}).SetSizeDelta({200.0f, 150.0f});
+    PlaceAt(RectOf(Line(scanHint, "Hint", "Hold still to scan", 34, kWhite, TextAnchor::MiddleCenter)),
+            {0.5f, 1.0f}, {0.0f, -200.0f})
         .SetSizeDelta({420.0f, 44.0f});
     ui.scanMassage = &scanHint.gameObject();
 
     // The scanning effect: a bar that fills as the press is held.
     engine::ui::Image& track =
         Box(panel.transform(), "Scanning", glm::vec4(1.0f, 1.0f, 1.0f, 0.15f), {400.0f, 18.0f});
-    Place(RectOf(track), {0.5f, 1.0f}, {0.0f, -262.0f});
+    PlaceAt(RectOf(track), {0.5f, 1.0f}, {0.0f, -262.0f});
     engine::ui::Image& fill = engine::ui::MakeImage(track.transform(), "Fill", kScanGreen, {400.0f, 18.0f});
     fill.SetRaycastTarget(false);
     fill.SetType(engine::ui::Image::Type::Filled);
@@ -157,7 +147,7 @@ ItemInteractionUI& BuildItemPanel(RectTransform& root) {
         engine::ui::CreateElement(root.gameObject().scene(), "Details", &panel.transform());
     details.StretchToParent();
     engine::ui::Text& name = Line(details, "Name", {}, 40, kGold, TextAnchor::MiddleCenter);
-    Place(RectOf(name), {0.5f, 1.0f}, {0.0f, -24.0f}).SetSizeDelta({420.0f, 52.0f});
+    PlaceAt(RectOf(name), {0.5f, 1.0f}, {0.0f, -24.0f}).SetSizeDelta({420.0f, 52.0f});
     name.SetFontStyle(engine::ui::FontStyle::Bold);
     ui.itemName = &name;
     ui.itemtype = &DetailRow(details, "Type", -90.0f);
@@ -169,11 +159,11 @@ ItemInteractionUI& BuildItemPanel(RectTransform& root) {
 
     engine::ui::Text& sell = Line(panel.transform(), "InstantSellHint", "Sell it at the pawn shop", 28,
                                   kMuted, TextAnchor::MiddleCenter);
-    Place(RectOf(sell), {0.5f, 0.0f}, {0.0f, 74.0f}).SetSizeDelta({420.0f, 36.0f});
+    PlaceAt(RectOf(sell), {0.5f, 0.0f}, {0.0f, 74.0f}).SetSizeDelta({420.0f, 36.0f});
     ui.instantSellMasage = &sell.gameObject();
     engine::ui::Text& pick =
         Line(panel.transform(), "PickUpHint", "Tap to pick up", 30, kWhite, TextAnchor::MiddleCenter);
-    Place(RectOf(pick), {0.5f, 0.0f}, {0.0f, 28.0f}).SetSizeDelta({420.0f, 40.0f});
+    PlaceAt(RectOf(pick), {0.5f, 0.0f}, {0.0f, 28.0f}).SetSizeDelta({420.0f, 40.0f});
     ui.pickUpMasage = &pick.gameObject();
 
     panel.gameObject().SetActive(false);

@@ -1,7 +1,6 @@
 #include "content/interface/OnFootControls.h"
 
-#include "content/ui/GameSprites.h"
-#include "engine/loop/Engine.h"
+#include "content/ui/GameWidgets.h"
 #include "engine/player/JoystickMoveSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
@@ -10,31 +9,20 @@
 
 namespace content {
 
-namespace {
-engine::ui::RectTransform& RectOf(engine::Component& component) {
-    return static_cast<engine::ui::RectTransform&>(component.transform());
-}
-
-void Round(engine::ui::Image& image) {
-    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
-        image.SetSprite(sprites->RoundedPanel());
-        image.SetType(engine::ui::Image::Type::Sliced);
-    }
-}
-}  // namespace
+namespace {}  // namespace
 
 engine::GameObject& BuildOnFootControls(engine::Transform& hudRoot, engine::JoystickMoveSource& walker) {
     engine::ui::RectTransform& root = engine::ui::Panel(hudRoot, kOnFootControlsName);
 
     engine::ui::Image& pad = engine::ui::MakeImage(root, "Joystick", {1.0f, 1.0f, 1.0f, 0.18f});
-    Round(pad);
+    UseRoundedSprite(pad);
     engine::ui::RectTransform& padRect = RectOf(pad);
     padRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     padRect.SetSizeDelta({260.0f, 260.0f});
     padRect.SetAnchoredPosition({220.0f, 220.0f});
 
     engine::ui::Image& knob = engine::ui::MakeImage(padRect, "Knob", {1.0f, 1.0f, 1.0f, 0.55f});
-    Round(knob);
+    UseRoundedSprite(knob);
     knob.SetRaycastTarget(false);
     RectOf(knob).SetSizeDelta({110.0f, 110.0f});
 

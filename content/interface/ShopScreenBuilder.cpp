@@ -59,26 +59,6 @@ protected:
     }
 };
 
-RectTransform& RectOf(const engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
-void Place(RectTransform& rect, const glm::vec2& anchor, const glm::vec2& position) {
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-}
-
-engine::ui::Image& RoundedPanel(engine::Transform& parent, std::string name, const glm::vec4& color,
-                                const glm::vec2& size) {
-    engine::ui::Image& panel = engine::ui::MakeImage(parent, std::move(name), color, size);
-    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
-        panel.SetSprite(sprites->RoundedPanel());
-        panel.SetType(engine::ui::Image::Type::Sliced);
-    }
-    return panel;
-}
-
 engine::ui::Text& TextLine(engine::Transform& parent, std::string name, std::string text, int fontSize,
                            const glm::vec4& color, float top, bool bold = false) {
     engine::ui::Text& line = engine::ui::Label(parent, std::move(name), std::move(text), fontSize, color);
@@ -86,7 +66,7 @@ engine::ui::Text& TextLine(engine::Transform& parent, std::string name, std::str
     if (bold) line.SetFontStyle(engine::ui::FontStyle::Bold);
     line.SetRaycastTarget(false);
     RectOf(line).SetSizeDelta({440.0f, fontSize * 1.4f});
-    Place(RectOf(line), {0.5f, 1.0f}, {0.0f, -top});
+    PlaceAt(RectOf(line), {0.5f, 1.0f}, {0.0f, -top});
     return line;
 }
 
@@ -97,13 +77,13 @@ void BuildHeader(engine::Transform& window, ShopScreen& screen) {
     RectOf(subtitle).SetSizeDelta({900.0f, 40.0f});
 
     auto& close = MakeGameButton(window, "CloseButton", "X", {96.0f, 96.0f}, kCloseRed, 48);
-    Place(RectOf(close), {1.0f, 1.0f}, {-28.0f, -28.0f});
+    PlaceAt(RectOf(close), {1.0f, 1.0f}, {-28.0f, -28.0f});
     close.onClick += engine::Bind(&screen, &ShopScreen::CloseScreen);
 }
 
 ItemCell& BuildCell(engine::Transform& grid, int index) {
     auto& button = MakeGameButton(grid, "Cell " + std::to_string(index), "", kCellSize, kCell, 20);
-    Place(RectOf(button), {0.0f, 1.0f}, {0.0f, 0.0f});
+    PlaceAt(RectOf(button), {0.0f, 1.0f}, {0.0f, 0.0f});
     engine::ui::RawImage& icon =
         engine::ui::MakeRawImage(button.transform(), "Icon", nullptr, {168.0f, 168.0f});
     icon.SetRaycastTarget(false);
@@ -116,13 +96,13 @@ ItemCell& BuildCell(engine::Transform& grid, int index) {
 void BuildGrid(engine::Transform& window, ShopScreen& screen) {
     const glm::vec2 gridSize{kGridColumns * kCellSize.x + (kGridColumns - 1) * kCellSpacing,
                              3 * kCellSize.y + 2 * kCellSpacing};
-    engine::ui::Image& well = RoundedPanel(window, "Stock", kWell, gridSize + glm::vec2{48.0f});
+    engine::ui::Image& well = MakeRoundedPanel(window, "Stock", kWell, gridSize + glm::vec2{48.0f});
     well.SetRaycastTarget(false);
-    Place(RectOf(well), {0.0f, 0.0f}, {48.0f, 48.0f});
+    PlaceAt(RectOf(well), {0.0f, 0.0f}, {48.0f, 48.0f});
 
     RectTransform& grid = engine::ui::CreateElement(window.gameObject().scene(), "Grid", &well.transform());
     grid.SetSizeDelta(gridSize);
-    Place(grid, {0.0f, 1.0f}, {24.0f, -24.0f});
+    PlaceAt(grid, {0.0f, 1.0f}, {24.0f, -24.0f});
     auto& layout = grid.gameObject().AddComponent<ShopGridLayout>();
     for (int i = 0; i < kCellCount; ++i)
         screen.itemCell.emplace_back(&BuildCell(grid, i));
@@ -137,8 +117,8 @@ void BuildGrid(engine::Transform& window, ShopScreen& screen) {
 }
 
 void BuildDetail(engine::Transform& window, ShopScreen& screen) {
-    engine::ui::Image& panel = RoundedPanel(window, "CellDetail", kDetail, {500.0f, 692.0f});
-    Place(RectOf(panel), {1.0f, 0.0f}, {-48.0f, 48.0f});
+    engine::ui::Image& panel = MakeRoundedPanel(window, "CellDetail", kDetail, {500.0f, 692.0f});
+    PlaceAt(RectOf(panel), {1.0f, 0.0f}, {-48.0f, 48.0f});
     auto& detail = panel.gameObject().AddComponent<ItemCellDetail>();
 
     detail.title = &TextLine(panel.transform(), "title", "", 44, glm::vec4(1.0f), 56.0f, true);
@@ -148,7 +128,7 @@ void BuildDetail(engine::Transform& window, ShopScreen& screen) {
     detail.quality = &TextLine(panel.transform(), "quality", "", 40, glm::vec4(1.0f), 412.0f);
 
     auto& sell = MakeGameButton(panel.transform(), "SellButton", "SELL", {380.0f, 110.0f}, kSellGreen, 48);
-    Place(RectOf(sell), {0.5f, 0.0f}, {0.0f, 48.0f});
+    PlaceAt(RectOf(sell), {0.5f, 0.0f}, {0.0f, 48.0f});
     sell.onClick += engine::Bind(&detail, &ItemCellDetail::SellItem);
     screen.cellDetail = &detail;
 }
@@ -161,7 +141,7 @@ ShopScreen& BuildShopScreen(engine::Transform& canvasRoot) {
     RectOf(backdrop).StretchToParent();
     auto& screen = backdrop.gameObject().AddComponent<ShopScreen>();
 
-    engine::ui::Image& window = RoundedPanel(backdrop.transform(), "Window", kWindow, {1560.0f, 900.0f});
+    engine::ui::Image& window = MakeRoundedPanel(backdrop.transform(), "Window", kWindow, {1560.0f, 900.0f});
     window.SetRaycastTarget(false);
     BuildHeader(window.transform(), screen);
     BuildGrid(window.transform(), screen);

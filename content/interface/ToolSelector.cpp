@@ -25,16 +25,6 @@ constexpr glm::vec4 kKeyHint{0.7f, 0.74f, 0.8f, 1.0f};
 constexpr glm::vec4 kDarkLabel{0.1f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec2 kToolButtonSize{190.0f, 170.0f};
 
-RectTransform& RectOf(engine::Component& component) {
-    return static_cast<RectTransform&>(component.transform());
-}
-
-void Place(RectTransform& rect, const glm::vec2& anchor, const glm::vec2& position) {
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-}
-
 struct ToolButton {
     const char* toolName;  // what the button passes to the screen
     const char* label;
@@ -58,7 +48,7 @@ void BuildToolTray(RectTransform& root, ToolScreen& screen) {
     }
     engine::ui::Text& title = engine::ui::Label(tray.transform(), "Title", "Choose a tool", 34);
     title.SetRaycastTarget(false);
-    Place(RectOf(title), {0.5f, 1.0f}, {0.0f, -16.0f});
+    PlaceAt(RectOf(title), {0.5f, 1.0f}, {0.0f, -16.0f});
     RectOf(title).SetSizeDelta({600.0f, 44.0f});
 
     const engine::Ref<ToolScreen> target(&screen);
@@ -71,7 +61,7 @@ void BuildToolTray(RectTransform& root, ToolScreen& screen) {
         x += spacing;
         engine::ui::Text& key = engine::ui::Label(button.transform(), "Key", entry.key, 26, kKeyHint);
         key.SetRaycastTarget(false);
-        Place(RectOf(key), {1.0f, 1.0f}, {-14.0f, -10.0f});
+        PlaceAt(RectOf(key), {1.0f, 1.0f}, {-14.0f, -10.0f});
         RectOf(key).SetSizeDelta({40.0f, 32.0f});
         button.onClick.Add([target, name = std::string(entry.toolName)] {
             if (target) target->SelectTool(name);
@@ -85,7 +75,7 @@ void BuildToolTray(RectTransform& root, ToolScreen& screen) {
 void BuildAutoToggle(RectTransform& root, ToolScreen& screen) {
     RectTransform& toggle = engine::ui::CreateElement(root.gameObject().scene(), "AutoToggle", &root);
     toggle.SetSizeDelta({170.0f, 84.0f});
-    Place(toggle, {1.0f, 0.5f}, {-40.0f, 20.0f});
+    PlaceAt(toggle, {1.0f, 0.5f}, {-40.0f, 20.0f});
     engine::ui::Image& face = engine::ui::MakeImage(toggle, "AutoHand", ToolScreen::kAutoOffColor);
     RectOf(face).StretchToParent();
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
@@ -109,7 +99,7 @@ ToolScreen& BuildToolSelector(engine::Transform& canvasRoot) {
     auto& screen = root.gameObject().AddComponent<ToolScreen>();
 
     auto& open = MakeGameButton(root, "ToolsButton", "Tools", {170.0f, 120.0f}, kOpenButtonColor, 36);
-    Place(RectOf(open), {1.0f, 0.5f}, {-40.0f, 160.0f});
+    PlaceAt(RectOf(open), {1.0f, 0.5f}, {-40.0f, 160.0f});
     open.onClick += engine::Bind(&screen, &ToolScreen::ToolContainer);
 
     BuildAutoToggle(root, screen);

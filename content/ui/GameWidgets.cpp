@@ -9,13 +9,35 @@
 
 namespace content {
 
+engine::ui::RectTransform& RectOf(const engine::Component& element) {
+    return static_cast<engine::ui::RectTransform&>(element.transform());
+}
+
+engine::ui::RectTransform& PlaceAt(engine::ui::RectTransform& rect, const glm::vec2& anchor,
+                                   const glm::vec2& position) {
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+void UseRoundedSprite(engine::ui::Image& image) {
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
+        image.SetSprite(sprites->RoundedPanel());
+        image.SetType(engine::ui::Image::Type::Sliced);
+    }
+}
+
+engine::ui::Image& MakeRoundedPanel(engine::Transform& parent, std::string name, const glm::vec4& color,
+                                    const glm::vec2& size) {
+    engine::ui::Image& panel = engine::ui::MakeImage(parent, std::move(name), color, size);
+    UseRoundedSprite(panel);
+    return panel;
+}
+
 VelmoraSDKSlim::ExtendedButton& MakeGameButton(engine::Transform& parent, std::string name, std::string label,
                                                const glm::vec2& size, const glm::vec4& color, int fontSize) {
-    engine::ui::Image& background = engine::ui::MakeImage(parent, std::move(name), color, size);
-    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
-        background.SetSprite(sprites->RoundedPanel());
-        background.SetType(engine::ui::Image::Type::Sliced);
-    }
+    engine::ui::Image& background = MakeRoundedPanel(parent, std::move(name), color, size);
     auto& button = background.gameObject().AddComponent<VelmoraSDKSlim::ExtendedButton>();
     button.SetTargetGraphic(&background);
     engine::ui::Text& text = engine::ui::Label(background.transform(), "Text", std::move(label), fontSize);

@@ -21,10 +21,6 @@ const glm::vec4 kExitColor{0.82f, 0.3f, 0.2f, 1.0f};
 constexpr int kButtonFontSize = 34;
 constexpr int kPedalFontSize = 30;
 
-engine::ui::RectTransform& RectOf(engine::Component& element) {
-    return static_cast<engine::ui::RectTransform&>(element.transform());
-}
-
 // A touch area held down to drive, anchored at `anchor` of the screen and placed `offset` from there.
 engine::ui::HoldButton& Pedal(engine::Transform& parent, std::string name, std::string label,
                               const glm::vec2& size, const glm::vec2& anchor, const glm::vec2& offset) {
