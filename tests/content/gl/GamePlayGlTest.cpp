@@ -15,14 +15,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/player/FirstPersonController.h"
-#include "engine/render/gl/UseOpenGl.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/vehicle/VehicleController.h"
-#include "engine/window/Window.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPanel.h"
 #include "game/auction/AuctionPoint.h"
@@ -45,6 +43,7 @@
 #include "game/storage/interaction/ItemInteractionUI.h"
 #include "game/storage/interaction/Trigger.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -64,34 +63,17 @@ bool Showing(const engine::GameObject* object) {
 
 // The whole game scene in a 1280x720 window through the OpenGL renderer, played to given moments with the
 // mouse, the keyboard and the player's body moved straight to where the player would walk.
-class GamePlayGlTest : public testing::Test {
+class GamePlayGlTest : public OpenGlScreenTest {
 protected:
+    GamePlayGlTest() : OpenGlScreenTest({.frameSeconds = 1.0 / 30.0, .isDebugBuild = false}) {}
+
     void SetUp() override {
-        std::string failure;
-        window = engine::Window::Open({.title = "play", .width = 1280, .height = 720, .resizable = false},
-                                      failure);
-        ASSERT_NE(window, nullptr) << failure << " (run under xvfb-run)";
+        OpenWindow("play");
+        if (HasFatalFailure()) return;
         engine::Engine& running = world.engine();
-        const glm::ivec2 pixels = window->drawableSize();
-        running.screen().SetSize(pixels.x, pixels.y);
-        ASSERT_NE(engine::UseOpenGl(running, failure), nullptr) << failure;
         content::RegisterGameContent(running);
         running.scenes().LoadScene(content::kGameSceneIndex);
         world.Step(5);
-        std::filesystem::create_directories(LOCKUP_SCREENSHOT_DIR);
-    }
-
-    void TearDown() override {
-        world.engine().ReplaceRenderer([] { return nullptr; });
-        window.reset();
-    }
-
-    bool Screenshot(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(LOCKUP_SCREENSHOT_DIR) / name;
-        std::filesystem::remove(file);
-        world.engine().renderer().RequestScreenshot(file);
-        world.Step();
-        return std::filesystem::exists(file);
     }
 
     engine::Transform* Find(const std::string& name) {
@@ -232,8 +214,6 @@ protected:
     }
 
     // A release build's screens: no developer overlays.
-    testing_support::TestWorld world{{.frameSeconds = 1.0 / 30.0, .isDebugBuild = false}};
-    std::unique_ptr<engine::Window> window;
 };
 
 TEST_F(GamePlayGlTest, TheTownAtStreetLevelAndTheCatalogue) {

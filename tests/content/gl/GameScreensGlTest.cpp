@@ -4,47 +4,26 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "engine/render/gl/UseOpenGl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "engine/window/Window.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/menus/manager/MenuManager.h"
+#include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 // The game scene in a 1280x720 window through the OpenGL renderer, as a player sees it.
-class GameScreensGlTest : public testing::Test {
+class GameScreensGlTest : public OpenGlScreenTest {
 protected:
     void SetUp() override {
-        std::string failure;
-        window = engine::Window::Open({.title = "screens", .width = 1280, .height = 720, .resizable = false},
-                                      failure);
-        ASSERT_NE(window, nullptr) << failure << " (run under xvfb-run)";
+        OpenWindow("screens");
+        if (HasFatalFailure()) return;
         engine::Engine& running = world.engine();
-        const glm::ivec2 pixels = window->drawableSize();
-        running.screen().SetSize(pixels.x, pixels.y);
-        ASSERT_NE(engine::UseOpenGl(running, failure), nullptr) << failure;
         content::RegisterGameContent(running);
         running.scenes().LoadScene(content::kGameSceneIndex);
         world.Step(10);
-        std::filesystem::create_directories(LOCKUP_SCREENSHOT_DIR);
-    }
-
-    void TearDown() override {
-        world.engine().ReplaceRenderer([] { return nullptr; });
-        window.reset();
-    }
-
-    // Saves the next frame and says whether it was written.
-    bool Screenshot(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(LOCKUP_SCREENSHOT_DIR) / name;
-        std::filesystem::remove(file);
-        world.engine().renderer().RequestScreenshot(file);
-        world.Step();
-        return std::filesystem::exists(file);
     }
 
     // Presses and releases the mouse on the named element, as a player would.
@@ -62,9 +41,6 @@ protected:
         world.engine().input().ReportMouseButton(0, false);
         world.Step();
     }
-
-    testing_support::TestWorld world;
-    std::unique_ptr<engine::Window> window;
 };
 
 TEST_F(GameScreensGlTest, WelcomeAndSettingsScreensDraw) {

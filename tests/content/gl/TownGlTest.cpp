@@ -6,38 +6,25 @@
 
 #include "content/world/Town.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/UseOpenGl.h"
-#include "engine/window/Window.h"
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/NPC.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/IDoorSystem.h"
 #include "game/storage/StorageRoom.h"
+#include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 // The town at street level through the OpenGL renderer, from the player's eyes and an auction camera.
-class TownGlTest : public testing::Test {
+class TownGlTest : public OpenGlScreenTest {
 protected:
     void SetUp() override {
-        std::string failure;
-        window = engine::Window::Open({.title = "town", .width = 1280, .height = 720, .resizable = false},
-                                      failure);
-        ASSERT_NE(window, nullptr) << failure << " (run under xvfb-run)";
-        engine::Engine& running = world.engine();
-        const glm::ivec2 pixels = window->drawableSize();
-        running.screen().SetSize(pixels.x, pixels.y);
-        ASSERT_NE(engine::UseOpenGl(running, failure), nullptr) << failure;
+        OpenWindow("town");
+        if (HasFatalFailure()) return;
         town = content::BuildTown(world.scene());
         world.Step(3);
-        std::filesystem::create_directories(LOCKUP_SCREENSHOT_DIR);
-    }
-
-    void TearDown() override {
-        world.engine().ReplaceRenderer([] { return nullptr; });
-        window.reset();
     }
 
     // Stands the player at a point looking along a heading, and saves the view.
@@ -48,16 +35,6 @@ protected:
         return Screenshot(name);
     }
 
-    bool Screenshot(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(LOCKUP_SCREENSHOT_DIR) / name;
-        std::filesystem::remove(file);
-        world.engine().renderer().RequestScreenshot(file);
-        world.Step();
-        return std::filesystem::exists(file);
-    }
-
-    testing_support::TestWorld world;
-    std::unique_ptr<engine::Window> window;
     content::TownSites town;
 };
 
