@@ -8,8 +8,10 @@
 namespace app::autoplay {
 
 // The bot's play from the welcome screen to a won auction: start the game, open the catalogue, sign in to
-// the cheapest affordable auction, walk to its site, start the bidding, bid, and note the result. Later
-// stages of the game (loading the truck, selling) are further steps appended here.
-std::vector<std::unique_ptr<AutoplayStep>> WinAnAuctionPlan();
+// the cheapest affordable auction, walk to its site, start the bidding, bid, and note the result. After a
+// win it walks to the parked pickup, drives it along the streets to the site, carries the unit's items into
+// its bed, gets back in (the pickup gathers its load), drives to the pawn shop, walks in and sells
+// everything. After a loss those steps pass straight through.
+std::vector<std::unique_ptr<AutoplayStep>> WinAndSellPlan();
 
 }  // namespace app::autoplay

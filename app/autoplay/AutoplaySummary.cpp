@@ -28,7 +28,10 @@ nlohmann::json ToJson(const AutoplaySummary& summary) {
                         {"coins_start", OptionalNumber(summary.coinsStart)},
                         {"coins_end", OptionalNumber(summary.coinsEnd)},
                         {"status", summary.status},
-                        {"status_key", summary.statusKey}};
+                        {"status_key", summary.statusKey},
+                        {"items_loaded", summary.itemsLoaded},
+                        {"items_sold", summary.itemsSold},
+                        {"sold_total", summary.soldTotal}};
     if (summary.result == AutoplaySummary::Result::Failed) {
         json["failed_step"] = summary.failedStep;
         json["reason"] = summary.failure;

@@ -19,13 +19,18 @@ struct AutoplaySummary {
     std::optional<int> coinsEnd;
     std::string statusKey;  // the preference key of that auction's status
     std::string status;     // the stored status string at the end
+    // After a win: items carried into the pickup's bed, items sold at the pawn shop and what they fetched.
+    int itemsLoaded = 0;
+    int itemsSold = 0;
+    int soldTotal = 0;
     // Why the run failed, and in which step.
     std::string failedStep;
     std::string failure;
 };
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
-// "status_key"} and, for a failed run, "failed_step" and "reason".
+// "status_key", "items_loaded", "items_sold", "sold_total"} and, for a failed run, "failed_step" and
+// "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
 }  // namespace app::autoplay

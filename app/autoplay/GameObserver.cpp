@@ -10,14 +10,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/player/FirstPersonController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPanel.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
+#include "game/player/DataManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/shop/ShopScreen.h"
+#include "game/storage/Collectable.h"
+#include "game/storage/StorageItemPack.h"
+#include "game/storage/interaction/RaySystem.h"
 
 namespace app::autoplay {
 
@@ -165,6 +174,84 @@ std::optional<SiteDestination> GameObserver::SiteOfAuctionInProgress() const {
     destination.entrance = entrance->transform().position();
     destination.arrival = entrance->arrivalPoint;
     return destination;
+}
+
+std::optional<SiteDestination> GameObserver::Destination(std::string_view name) const {
+    const auto* graph = m_Engine.scenes().FindObjectOfType<content::StreetGraph>(true);
+    const content::StreetNode* node = graph != nullptr ? graph->DestinationNode(name) : nullptr;
+    if (node == nullptr) return std::nullopt;
+    return SiteDestination{std::string(name), node->transform().position(), node->arrivalPoint};
+}
+
+std::optional<SiteDestination> GameObserver::SiteNear(const glm::vec3& point) const {
+    const auto* graph = m_Engine.scenes().FindObjectOfType<content::StreetGraph>(true);
+    if (graph == nullptr) return std::nullopt;
+    const content::StreetNode* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const engine::Ref<content::StreetNode>& node : graph->nodes) {
+        if (!node || node->kind != content::StreetNodeKind::SiteEntrance) continue;
+        const float distance = LevelDistance(node->arrivalPoint, point);
+        if (distance < best) {
+            best = distance;
+            nearest = node.Get();
+        }
+    }
+    if (nearest == nullptr) return std::nullopt;
+    return SiteDestination{nearest->destination, nearest->transform().position(), nearest->arrivalPoint};
+}
+
+const engine::Transform* GameObserver::Eye() const {
+    const auto* player = m_Engine.scenes().FindObjectOfType<PlayerManager>(true);
+    if (player == nullptr || !player->raySystem) return nullptr;
+    return &player->raySystem->transform();
+}
+
+const engine::Transform* GameObserver::LookedAt() const {
+    const auto* player = m_Engine.scenes().FindObjectOfType<PlayerManager>(true);
+    if (player == nullptr || !player->raySystem || !player->raySystem->isActiveAndEnabled()) return nullptr;
+    return player->raySystem->previousObject.Get();
+}
+
+const Collectable* GameObserver::HeldItem() const {
+    const auto* player = m_Engine.scenes().FindObjectOfType<PlayerManager>(true);
+    if (player == nullptr || !player->objectHolder) return nullptr;
+    return player->objectHolder->gameObject().GetComponentInParent<Collectable>();
+}
+
+std::vector<const Collectable*> GameObserver::LooseItems() const {
+    std::vector<const Collectable*> items;
+    for (const auto* pack : m_Engine.scenes().FindObjectsOfType<StorageItemPack>()) {
+        for (const engine::Ref<Collectable>& item : pack->collectable) {
+            const Collectable* live = item.Get();
+            // A stowed item has its collider off; an unopened unit's items are not in the world yet.
+            if (live == nullptr || !live->gameObject().activeInHierarchy() || !live->col ||
+                !live->col->enabled())
+                continue;
+            items.push_back(live);
+        }
+    }
+    return items;
+}
+
+const engine::VehicleController* GameObserver::DrivenVehicle() const {
+    for (const auto* vehicle : m_Engine.scenes().FindObjectsOfType<engine::VehicleController>()) {
+        if (vehicle->canControl()) return vehicle;
+    }
+    return nullptr;
+}
+
+const IdleVehicle* GameObserver::ParkedVehicle() const {
+    return m_Engine.scenes().FindObjectOfType<IdleVehicle>();
+}
+
+std::size_t GameObserver::StockCount() const {
+    const auto* data = m_Engine.scenes().FindObjectOfType<DataManager>(true);
+    return data != nullptr && data->collectables ? data->collectables->size() : 0;
+}
+
+bool GameObserver::ShopScreenShowing() const {
+    const auto* shop = m_Engine.scenes().FindObjectOfType<ShopScreen>(true);
+    return shop != nullptr && Showing(&shop->gameObject());
 }
 
 }  // namespace app::autoplay

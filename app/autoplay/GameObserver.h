@@ -10,12 +10,15 @@
 #include "app/autoplay/StreetMap.h"
 
 class AuctionUi;
+class Collectable;
+class IdleVehicle;
 struct AuctionDetail;
 
 namespace engine {
 class Engine;
 class GameObject;
 class Transform;
+class VehicleController;
 }  // namespace engine
 
 namespace engine::ui {
@@ -76,6 +79,28 @@ public:
     StreetMap Streets() const;
     // The street entrance and arrival point of the site of the auction in progress.
     std::optional<SiteDestination> SiteOfAuctionInProgress() const;
+    // The street entrance and arrival point of a named destination ("Pawn Shop", "ParkingSpot").
+    std::optional<SiteDestination> Destination(std::string_view name) const;
+
+    // The street entrance and arrival point of the auction site nearest a point (where the won unit's items
+    // lie, say).
+    std::optional<SiteDestination> SiteNear(const glm::vec3& point) const;
+
+    // The first-person eye: where the look ray starts and where it points.
+    const engine::Transform* Eye() const;
+    // What the look ray rests on, while it rests on something.
+    const engine::Transform* LookedAt() const;
+    // The item in the player's hand, if any.
+    const Collectable* HeldItem() const;
+    // The items of the opened storage units that still lie in the world (not loaded into a trunk).
+    std::vector<const Collectable*> LooseItems() const;
+    // The vehicle the player drives, while at the wheel.
+    const engine::VehicleController* DrivenVehicle() const;
+    // The parked pickup, while one stands in the world.
+    const IdleVehicle* ParkedVehicle() const;
+    // The items a vehicle took aboard when it was entered (the shop's stock).
+    std::size_t StockCount() const;
+    bool ShopScreenShowing() const;
 
 private:
     static bool Showing(const engine::GameObject* screen);

@@ -28,7 +28,7 @@ int RunAutoplayHeadless(const RunOptions& options) {
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
     std::cout << "autoplay: seed " << seed << std::endl;
-    autoplay::AutoplayBot bot(host.engine(), std::cout, autoplay::WinAnAuctionPlan(), runLimit);
+    autoplay::AutoplayBot bot(host.engine(), std::cout, autoplay::WinAndSellPlan(), runLimit);
     host.engine().scenes().LoadScene(content::kSplashSceneIndex);
     long ran = 0;
     while (!bot.finished() && ran < frames && !StopRequested() && !host.engine().application().isQuitting()) {

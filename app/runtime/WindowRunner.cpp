@@ -93,7 +93,7 @@ int RunInWindow(const RunOptions& options) {
     // The bot plays in the window for anyone to watch; the player's own keys and mouse still work too.
     std::unique_ptr<autoplay::AutoplayBot> bot;
     if (options.autoplay)
-        bot = std::make_unique<autoplay::AutoplayBot>(engine, std::cout, autoplay::WinAnAuctionPlan());
+        bot = std::make_unique<autoplay::AutoplayBot>(engine, std::cout, autoplay::WinAndSellPlan());
     engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);

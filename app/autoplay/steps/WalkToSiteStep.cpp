@@ -1,24 +1,15 @@
 #include "app/autoplay/steps/WalkToSiteStep.h"
 
 #include <cstdio>
-#include <set>
 
 #include "app/autoplay/BotContext.h"
+#include "app/autoplay/steps/Walking.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Key.h"
 
 namespace app::autoplay {
 
 namespace {
-std::set<engine::Key> KeysFor(const RouteFollower::Keys& keys) {
-    std::set<engine::Key> held;
-    if (keys.steer.turn < 0) held.insert(engine::Key::LeftArrow);
-    if (keys.steer.turn > 0) held.insert(engine::Key::RightArrow);
-    if (keys.steer.forward) held.insert(engine::Key::W);
-    if (keys.back) held.insert(engine::Key::S);
-    return held;
-}
-
 std::string Describe(const glm::vec3& point) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", point.x, point.z);
@@ -61,7 +52,7 @@ StepOutcome WalkToSiteStep::Update(BotContext& context) {
         context.input().HoldKeys({});
         return StepOutcome::Failed("on the way to " + m_Site + ": " + *m_Route->failure());
     }
-    context.input().HoldKeys(KeysFor(keys));
+    context.input().HoldKeys(WalkingKeys(keys));
     if (m_Route->arrived()) {
         if (!m_ArrivedAt) m_ArrivedAt = context.now();
         if (context.now() - *m_ArrivedAt > kArrivalWait) {

@@ -45,12 +45,13 @@ private:
     std::optional<std::string> m_Saved;
 };
 
-// The bot wins an auction from a fresh data folder, and what it reports is what the store holds afterwards.
-// The run is bounded in game time (the bot gives up with a message on any step that stalls).
-TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsAndItsSummaryAgreesWithTheStore) {
+// The bot wins an auction from a fresh data folder, carries the unit's items into the pickup, drives to the
+// pawn shop and sells them all, and what it reports is what the store holds afterwards. The run is bounded in
+// game time (the bot gives up with a message on any step that stalls).
+TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgreesWithTheStore) {
     TempDirectory data;
     const auto run = RunLockup(
-        {"--headless", "--autoplay", "--seed", "7", "--seconds", "400", "--data-dir", data.path().string()});
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_FALSE(lines.empty());
     const nlohmann::json summary = nlohmann::json::parse(lines.back());
@@ -64,15 +65,22 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsAndItsSummaryAgreesWithTheSt
     EXPECT_GT(fee, 0);
     // The computer bidders stop at twice the opening price, so a win costs at least that.
     EXPECT_GE(price, 2 * fee);
-    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price);
     EXPECT_EQ(summary.at("status"), "Completed");
+
+    // Every item carried into the bed was sold, and each sale paid something.
+    const int loaded = summary.at("items_loaded");
+    const int soldTotal = summary.at("sold_total");
+    EXPECT_GT(loaded, 0);
+    EXPECT_EQ(summary.at("items_sold"), loaded);
+    EXPECT_GE(soldTotal, loaded);
+    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price + soldTotal);
 
     const auto dump = RunLockup({"prefs", "dump", "--data-dir", data.path().string()});
     ASSERT_EQ(dump.exitCode, 0);
     const nlohmann::json store = nlohmann::json::parse(dump.out);
     const std::string key = summary.at("status_key");
     EXPECT_EQ(store.at(key), (nlohmann::json{{"type", "string"}, {"value", "Completed"}})) << key;
-    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price);
+    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal);
 }
 
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
@@ -99,6 +107,10 @@ TEST(AutoplayRunTest, CoinsThatCannotCoverTheStopPriceLoseAndTheSummarySaysSo) {
     EXPECT_EQ(summary.at("price"), 0);
     EXPECT_EQ(summary.at("coins_end"), 60 - fee);
     EXPECT_EQ(summary.at("status"), "Unsigned");
+    // Nothing won, so nothing was carried or sold.
+    EXPECT_EQ(summary.at("items_loaded"), 0);
+    EXPECT_EQ(summary.at("items_sold"), 0);
+    EXPECT_EQ(summary.at("sold_total"), 0);
 
     const nlohmann::json store =
         nlohmann::json::parse(RunLockup({"prefs", "dump", "--data-dir", data.path().string()}).out);
