@@ -212,15 +212,8 @@ StepOutcome CarryItemsStep::PickUp(BotContext& context) {
         Enter(Phase::Aim, context.now());
         return StepOutcome::Running();
     }
-    if (context.input().tapping() || (m_LastTap && context.now() - *m_LastTap < kTapRetrySeconds))
-        return StepOutcome::Running();
     // A short tap on the world (the HUD's bare touch area) picks up what the crosshair is on.
-    const engine::ui::RectTransform* area = context.ui().Find(content::kHudTouchAreaName);
-    const std::optional<glm::vec2> point = area != nullptr ? context.ui().TapPoint(*area) : std::nullopt;
-    if (!point) return StepOutcome::Failed("the HUD's touch area is not there to tap");
-    context.input().Tap(*point);
-    m_LastTap = context.now();
-    return StepOutcome::Running();
+    return TapTheWorld(context);
 }
 
 StepOutcome CarryItemsStep::Carry(BotContext& context, const glm::vec3& position, const glm::vec3& facing) {
@@ -279,6 +272,10 @@ StepOutcome CarryItemsStep::Drop(BotContext& context) {
                          item->transform().position().y > bed->centre.y + 0.3f;
     const bool waitedLongEnough = context.now() - m_PhaseStart > 6.0;
     if (!(look.aimed && overBed) && !waitedLongEnough) return StepOutcome::Running();
+    return TapTheWorld(context);
+}
+
+StepOutcome CarryItemsStep::TapTheWorld(BotContext& context) {
     if (context.input().tapping() || (m_LastTap && context.now() - *m_LastTap < kTapRetrySeconds))
         return StepOutcome::Running();
     const engine::ui::RectTransform* area = context.ui().Find(content::kHudTouchAreaName);

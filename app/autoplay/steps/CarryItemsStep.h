@@ -51,6 +51,8 @@ private:
     StepOutcome Carry(BotContext& context, const glm::vec3& position, const glm::vec3& facing);
     StepOutcome Drop(BotContext& context);
     StepOutcome Settle(BotContext& context);
+    // A tap on the HUD's bare touch area, which the look ray takes as a tap on the world; one at a time.
+    StepOutcome TapTheWorld(BotContext& context);
     void Enter(Phase phase, double now);
 
     Phase m_Phase = Phase::Choose;

@@ -7,10 +7,8 @@
 #include "app/autoplay/Aiming.h"
 #include "app/autoplay/BotInput.h"
 #include "app/autoplay/steps/Walking.h"
-#include "engine/camera/KeyboardLookSource.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/player/FirstPersonController.h"
-#include "engine/player/KeyboardMoveSource.h"
+#include "tests/app/autoplay/KeyboardWalker.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
 namespace {
@@ -25,14 +23,8 @@ using app::autoplay::PitchOf;
 class AimingTest : public ::testing::Test {
 protected:
     AimingTest() {
-        auto& capsule = player.AddComponent<engine::CharacterController>();
-        capsule.SetRadius(0.4f);
-        capsule.SetHeight(1.8f);
-        capsule.SetCenter({0, 0.9f, 0});
-        auto& walker = player.AddComponent<engine::FirstPersonController>();
         engine::Engine& engine = physics.world().engine();
-        walker.SetMoveSource(std::make_shared<engine::KeyboardMoveSource>(engine.input()));
-        walker.SetLookSource(std::make_shared<engine::KeyboardLookSource>(engine.input(), engine.time()));
+        auto& walker = autoplay_test::MakeKeyboardWalker(player, engine);
         walker.SetCameraPivot(&eye.transform());
         eye.transform().SetLocalPosition({0, 1.6f, 0});
         engine.hooks().Add(engine::FramePhase::Input, [this] {

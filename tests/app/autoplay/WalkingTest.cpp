@@ -5,10 +5,8 @@
 #include "app/autoplay/BotInput.h"
 #include "app/autoplay/RouteFollower.h"
 #include "app/autoplay/StreetMap.h"
-#include "engine/camera/KeyboardLookSource.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/player/FirstPersonController.h"
-#include "engine/player/KeyboardMoveSource.h"
+#include "tests/app/autoplay/KeyboardWalker.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
 namespace {
@@ -22,14 +20,8 @@ using app::autoplay::StreetMap;
 class WalkingTest : public ::testing::Test {
 protected:
     WalkingTest() {
-        auto& capsule = player.AddComponent<engine::CharacterController>();
-        capsule.SetRadius(0.4f);
-        capsule.SetHeight(1.8f);
-        capsule.SetCenter({0, 0.9f, 0});
-        auto& walker = player.AddComponent<engine::FirstPersonController>();
         engine::Engine& engine = physics.world().engine();
-        walker.SetMoveSource(std::make_shared<engine::KeyboardMoveSource>(engine.input()));
-        walker.SetLookSource(std::make_shared<engine::KeyboardLookSource>(engine.input(), engine.time()));
+        autoplay_test::MakeKeyboardWalker(player, engine);
         engine.hooks().Add(engine::FramePhase::Input, [this] {
             if (route) {
                 const RouteFollower::Keys keys =
