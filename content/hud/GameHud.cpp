@@ -55,6 +55,18 @@ void BuildCounter(RectTransform& root) {
     RectOf(amount).SetOffsetMax({-28.0f, 0.0f});
     pill.gameObject().AddComponent<VelmoraSDKSlim::CoinUpdater>();
 }
+
+// The level number on the same dark pill as the coins, so it reads over a bright sky or a white wall.
+void BuildLevelBadge(RectTransform& root) {
+    engine::ui::Image& pill = engine::ui::MakeImage(root, "Level Badge", kPillColor, {280.0f, 96.0f});
+    UseSprite(pill, false);
+    pill.SetRaycastTarget(false);
+    PlaceAt(RectOf(pill), {0.0f, 1.0f}, {28.0f, -28.0f});
+
+    engine::ui::Text& level = engine::ui::Label(pill.transform(), "Level ID", "", 44);
+    level.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    RectOf(level).StretchToParent();
+}
 }  // namespace
 
 void RegisterHudTemplates(engine::Engine& engine) {
@@ -79,12 +91,7 @@ engine::ui::RectTransform& BuildGameHud(engine::Scene& scene) {
     area.gameObject().AddComponent<VelmoraSDKSlim::ExtendedButton>().SetTargetGraphic(&area);
 
     BuildCounter(root);
-    engine::ui::Text& level = engine::ui::Label(root, "Level ID", "", 40);
-    level.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-    RectOf(level).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    RectOf(level).SetPivot({0.0f, 1.0f});
-    RectOf(level).SetSizeDelta({400.0f, 60.0f});
-    RectOf(level).SetAnchoredPosition({36.0f, -46.0f});
+    BuildLevelBadge(root);
     root.gameObject().AddComponent<VelmoraSDKSlim::HUDManager>();
     return root;
 }

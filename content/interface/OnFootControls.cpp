@@ -9,8 +9,6 @@
 
 namespace content {
 
-namespace {}  // namespace
-
 engine::GameObject& BuildOnFootControls(engine::Transform& hudRoot, engine::JoystickMoveSource& walker) {
     engine::ui::RectTransform& root = engine::ui::Panel(hudRoot, kOnFootControlsName);
 

@@ -19,6 +19,7 @@
 #include "content/vehicles/VehicleSystem.h"
 #include "content/world/Town.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/TouchDragLookSource.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -181,6 +182,12 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
         // Presses on the HUD's bare touch area are presses on the world.
         if (engine::Transform* area = engine::ui::FindDeepChild(hud, kHudTouchAreaName)) {
             player->raySystem->passThroughAreas.emplace_back(&area->gameObject());
+        }
+        // A finger that lands on the thumb stick or a button walks or presses; it does not turn the view.
+        if (town.rig.touchLook) {
+            town.rig.touchLook->SetExclusionTest([ray = player->raySystem](const glm::vec2& point) {
+                return ray && ray->IsOverInterface(point);
+            });
         }
     }
 

@@ -7,8 +7,9 @@
 namespace engine {
 
 bool TouchDragLookSource::IsExcluded(const glm::vec2& position) const {
-    return std::any_of(m_Excluded.begin(), m_Excluded.end(),
-                       [&](const ScreenRect& area) { return area.Contains(position); });
+    const bool inArea = std::any_of(m_Excluded.begin(), m_Excluded.end(),
+                                    [&](const ScreenRect& area) { return area.Contains(position); });
+    return inArea || (m_ExclusionTest && m_ExclusionTest(position));
 }
 
 glm::vec2 TouchDragLookSource::ReadLook() {

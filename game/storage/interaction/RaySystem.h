@@ -40,6 +40,8 @@ public:
     // Whether the press beginning (or the mouse button going up) now lands on the interface rather than on
     // the world.
     bool IsMouseOverUI() const;
+    // Whether the interface has a control under `screenPoint` (the pass-through areas do not count).
+    bool IsOverInterface(const glm::vec2& screenPoint) const;
 
 protected:
     void Update() override;
@@ -50,5 +52,4 @@ private:
     void Look();
     void ClearTarget();
     void HandleInput();
-    bool IsOverInterface(const glm::vec2& screenPoint) const;
 };

@@ -65,4 +65,17 @@ TEST_F(TouchDragLookTest, OnlyTheFirstFingerOnTheOpenScreenLooks) {
     EXPECT_FALSE(look.lookingFinger().has_value());
 }
 
+TEST_F(TouchDragLookTest, AFingerTheExclusionTestClaimsNeverLooks) {
+    // The interface has a button under the top half of the screen.
+    look.SetExclusionTest([](const glm::vec2& point) { return point.y > 500.0f; });
+    input.ReportTouch(1, {800, 600}, true);
+    Frame();
+    input.ReportTouch(1, {820, 400}, true);
+    EXPECT_EQ(Frame(), glm::vec2(0.0f));
+    EXPECT_FALSE(look.lookingFinger().has_value());
+    input.ReportTouch(2, {800, 400}, true);
+    Frame();
+    EXPECT_EQ(look.lookingFinger(), 2);
+}
+
 }  // namespace
