@@ -13,14 +13,15 @@ engine::GameObject& BuildOnFootControls(engine::Transform& hudRoot, engine::Joys
     engine::ui::RectTransform& root = engine::ui::Panel(hudRoot, kOnFootControlsName);
 
     engine::ui::Image& pad = engine::ui::MakeImage(root, "Joystick", {1.0f, 1.0f, 1.0f, 0.18f});
-    UseRoundedSprite(pad);
+    // Round like the area the stick answers in.
+    UseDiscSprite(pad);
     engine::ui::RectTransform& padRect = RectOf(pad);
     padRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     padRect.SetSizeDelta({260.0f, 260.0f});
     padRect.SetAnchoredPosition({220.0f, 220.0f});
 
     engine::ui::Image& knob = engine::ui::MakeImage(padRect, "Knob", {1.0f, 1.0f, 1.0f, 0.55f});
-    UseRoundedSprite(knob);
+    UseDiscSprite(knob);
     knob.SetRaycastTarget(false);
     RectOf(knob).SetSizeDelta({110.0f, 110.0f});
 

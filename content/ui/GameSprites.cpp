@@ -9,6 +9,7 @@ namespace content {
 namespace {
 constexpr int kCoinSize = 64;
 constexpr int kRoundedSize = 48;
+constexpr int kDiscSize = 128;
 constexpr float kCornerRadius = 20.0f;
 
 std::uint32_t Rgba(float r, float g, float b, float a) {
@@ -59,9 +60,21 @@ std::unique_ptr<engine::Texture> DrawRoundedPanel() {
     }
     return texture;
 }
+
+std::unique_ptr<engine::Texture> DrawDisc() {
+    auto texture = std::make_unique<engine::Texture>("disc", kDiscSize, kDiscSize);
+    const float centre = (kDiscSize - 1) / 2.0f;
+    for (int y = 0; y < kDiscSize; ++y) {
+        for (int x = 0; x < kDiscSize; ++x) {
+            const float distance = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre);
+            texture->SetPixel(x, y, Rgba(1.0f, 1.0f, 1.0f, DiscCoverage(distance, kDiscSize / 2.0f - 1.0f)));
+        }
+    }
+    return texture;
+}
 }  // namespace
 
-GameSprites::GameSprites() : m_Coin(DrawCoin()), m_Rounded(DrawRoundedPanel()) {}
+GameSprites::GameSprites() : m_Coin(DrawCoin()), m_Rounded(DrawRoundedPanel()), m_Disc(DrawDisc()) {}
 
 engine::ui::Sprite GameSprites::RoundedPanel() const {
     return engine::ui::Sprite::Whole(*m_Rounded, glm::vec4(kCornerRadius));

@@ -28,6 +28,11 @@ void UseRoundedSprite(engine::ui::Image& image) {
     }
 }
 
+void UseDiscSprite(engine::ui::Image& image) {
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>())
+        image.SetSprite(sprites->Disc());
+}
+
 engine::ui::Image& MakeRoundedPanel(engine::Transform& parent, std::string name, const glm::vec4& color,
                                     const glm::vec2& size) {
     engine::ui::Image& panel = engine::ui::MakeImage(parent, std::move(name), color, size);

@@ -19,6 +19,9 @@ engine::ui::RectTransform& PlaceAt(engine::ui::RectTransform& rect, const glm::v
 // Gives `image` the game's rounded panel, sliced so its corners keep their size.
 void UseRoundedSprite(engine::ui::Image& image);
 
+// Gives `image` the game's plain disc.
+void UseDiscSprite(engine::ui::Image& image);
+
 // An image of `color` and `size` with the game's rounded corners.
 engine::ui::Image& MakeRoundedPanel(engine::Transform& parent, std::string name, const glm::vec4& color,
                                     const glm::vec2& size);
