@@ -13,7 +13,8 @@ TEST(UVPannerPerformanceTest, ScrollsTheMaterialTextureOffsetWithTime) {
     panner.AnimationSpeed = 0.2f;
     panner.AnimationDir = {1.0f, 0.5f};
     world.Step(3);
-    // Each frame writes the offset reached so far, then moves on: after three quarter-second frames, two moves.
+    // Each frame writes the offset reached so far, then moves on: after three quarter-second frames, two
+    // moves.
     EXPECT_FLOAT_EQ(material->textureOffset().x, 0.1f);
     EXPECT_FLOAT_EQ(material->textureOffset().y, 0.05f);
 }
