@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app/autoplay/BotInput.h"
 #include "app/autoplay/GameObserver.h"
 #include "app/autoplay/RouteFollower.h"
 #include "app/autoplay/UiLocator.h"
+#include "app/autoplay/steps/Walking.h"
 #include "content/GameContent.h"
 #include "content/world/StreetGraph.h"
 #include "content/world/StreetNode.h"
@@ -29,12 +28,7 @@ protected:
                 const engine::Transform& body = *sites.rig.body;
                 const RouteFollower::Keys keys =
                     route->Update(body.position(), body.forward(), world.engine().time().time());
-                std::set<engine::Key> held;
-                if (keys.steer.turn < 0) held.insert(engine::Key::LeftArrow);
-                if (keys.steer.turn > 0) held.insert(engine::Key::RightArrow);
-                if (keys.steer.forward) held.insert(engine::Key::W);
-                if (keys.back) held.insert(engine::Key::S);
-                fingers.HoldKeys(held);
+                fingers.HoldKeys(app::autoplay::WalkingKeys(keys));
             }
             fingers.Advance();
         });

@@ -5,6 +5,7 @@
 #include "app/autoplay/BotInput.h"
 #include "app/autoplay/RouteFollower.h"
 #include "app/autoplay/StreetMap.h"
+#include "app/autoplay/steps/Walking.h"
 #include "engine/player/FirstPersonController.h"
 #include "tests/app/autoplay/KeyboardWalker.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
@@ -27,12 +28,7 @@ protected:
                 const RouteFollower::Keys keys =
                     route->Update(player.transform().position(), player.transform().forward(),
                                   physics.world().engine().time().time());
-                std::set<engine::Key> held;
-                if (keys.steer.turn < 0) held.insert(engine::Key::LeftArrow);
-                if (keys.steer.turn > 0) held.insert(engine::Key::RightArrow);
-                if (keys.steer.forward) held.insert(engine::Key::W);
-                if (keys.back) held.insert(engine::Key::S);
-                fingers.HoldKeys(held);
+                fingers.HoldKeys(app::autoplay::WalkingKeys(keys));
             }
             fingers.Advance();
         });
