@@ -46,25 +46,16 @@ void AddIconCamera(engine::Scene& scene, ItemIconStudio& studio, const Catalogue
 
 }  // namespace
 
-std::size_t ItemIconStudio::IconsPerFrame() const {
-    const std::size_t frames = kRefreshFrames;
-    return std::max<std::size_t>(1, (cameras.size() + frames - 1) / frames);
-}
-
 void ItemIconStudio::LateUpdate() {
     // Every camera was built enabled, so the first frame draws every icon.
     if (!m_FirstFrameDrawn) {
         m_FirstFrameDrawn = true;
         return;
     }
-    const std::size_t count = cameras.size();
-    if (count == 0) return;
-    const std::size_t batch = IconsPerFrame();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (engine::Camera* camera = cameras[i].Get())
-            camera->SetEnabled((i + count - m_Next) % count < batch);
+    for (engine::Ref<engine::Camera>& camera : cameras) {
+        if (engine::Camera* alive = camera.Get()) alive->SetEnabled(false);
     }
-    m_Next = (m_Next + batch) % count;
+    SetEnabled(false);  // nothing is left to do
 }
 
 ItemIconStudio& BuildItemIconStudio(engine::Scene& scene, const ItemCatalogue& catalogue) {

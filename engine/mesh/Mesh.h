@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Lifetime.h"
 #include "engine/mesh/Bounds.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 // Triangles to draw: vertex positions with optional normals, texture coordinates and colours (each either
 // empty or one per position), and indices, three per triangle. Front faces wind clockwise seen from outside,
 // so a triangle's normal is cross(b - a, c - a) in the engine's left-handed space. `version` changes with
-// every edit and is never shared by two meshes, so a GPU copy knows when it is out of date.
+// every edit, so a GPU copy knows when it is out of date; `lifetime` tells the copy when its mesh is gone. A
+// copy of a mesh is a mesh of its own (see Lifetime).
 class Mesh {
 public:
     explicit Mesh(std::string name = "Mesh");
@@ -43,6 +45,8 @@ public:
     std::size_t vertexCount() const { return m_Positions.size(); }
     std::size_t triangleCount() const { return m_Indices.size() / 3; }
     std::uint64_t version() const { return m_Version; }
+    // Expires when this mesh is destroyed.
+    Lifetime::Watch lifetime() const { return m_Lifetime.watch(); }
 
     // Why the mesh cannot be drawn (an attribute of the wrong length, an index past the vertices, a
     // triangle cut short), or empty when it can.
@@ -59,6 +63,7 @@ private:
     std::vector<std::uint32_t> m_Indices;
     Bounds m_Bounds;
     std::uint64_t m_Version;
+    Lifetime m_Lifetime;
 };
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
+
 namespace engine {
 
 // An RGBA8 image the renderer can draw with: sprites, the font atlas, icons, and the targets that cameras
 // render into. The pixels live on the CPU side; the renderer uploads them again whenever `version` changes.
-// Row 0 is the bottom row, matching the bottom-left origin of screen and interface coordinates.
+// Row 0 is the bottom row, matching the bottom-left origin of screen and interface coordinates. A copy is a
+// texture of its own (see Lifetime), so the renderer never takes it for the one it was copied from.
 class Texture {
 public:
     Texture(std::string name, int width, int height);
@@ -17,6 +20,8 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
     std::uint64_t version() const { return m_Version; }
+    // Expires when this texture is destroyed.
+    Lifetime::Watch lifetime() const { return m_Lifetime.watch(); }
 
     // A render target is drawn into by a camera on the GPU; its CPU pixels stay empty.
     bool isRenderTarget() const { return m_IsRenderTarget; }
@@ -40,6 +45,7 @@ private:
     bool m_IsRenderTarget = false;
     bool m_FilterNearest = false;
     std::vector<std::uint8_t> m_Pixels;
+    Lifetime m_Lifetime;
 };
 
 }  // namespace engine

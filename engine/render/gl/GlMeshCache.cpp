@@ -54,6 +54,10 @@ void Attribute(unsigned location, int components, std::size_t stride, std::size_
 
 const GlMeshCache::GpuMesh& GlMeshCache::Prepare(const Mesh& mesh, std::uint64_t frame, bool& uploaded) {
     GpuMesh& gpu = m_Meshes[&mesh];
+    if (gpu.source.expired()) {
+        gpu = GpuMesh{};
+        gpu.source = mesh.lifetime();
+    }
     uploaded = gpu.version != mesh.version();
     if (uploaded) Upload(mesh, gpu);
     gpu.lastUsedFrame = frame;
@@ -123,7 +127,7 @@ void GlMeshCache::PointInstancesAt(std::uint32_t firstInstance) const {
 
 void GlMeshCache::ForgetUnused(std::uint64_t frame) {
     std::erase_if(m_Meshes, [frame](const auto& entry) {
-        return entry.second.lastUsedFrame + kFramesKeptUnused < frame;
+        return entry.second.source.expired() || entry.second.lastUsedFrame + kFramesKeptUnused < frame;
     });
 }
 

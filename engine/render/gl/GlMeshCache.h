@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/Lifetime.h"
 #include "engine/render/gl/GlName.h"
 
 namespace engine {
@@ -11,10 +12,12 @@ class Mesh;
 
 // One GPU copy per mesh: its vertices and indices, and a vertex array that also reads the per-instance
 // matrices from the renderer's instance buffer. A mesh is uploaded when first drawn and again when its
-// version changes; copies unused for a while are let go.
+// version changes. Each copy watches its mesh: one made where a destroyed mesh lived gets a copy of its own,
+// a destroyed mesh's copy is let go at the end of the frame, and copies unused for a while are let go too.
 class GlMeshCache {
 public:
     struct GpuMesh {
+        Lifetime::Watch source;  // the mesh this copies
         GlName vertexArray;
         GlName vertices;
         GlName indices;

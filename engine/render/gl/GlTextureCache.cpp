@@ -22,18 +22,30 @@ void GlTextureCache::ApplyFilter(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+GlTextureCache::GpuTexture& GlTextureCache::CopyOf(const Texture& texture, std::uint64_t frame) {
+    GpuTexture& gpu = m_Textures[&texture];
+    if (gpu.source.expired()) {
+        gpu = GpuTexture{};
+        gpu.source = texture.lifetime();
+    }
+    gpu.lastUsedFrame = frame;
+    return gpu;
+}
+
 GLuint GlTextureCache::Prepare(const Texture* texture, std::uint64_t frame, bool& uploaded) {
     uploaded = false;
     if (texture == nullptr) return m_White.get();
-    GpuTexture& gpu = m_Textures[texture];
-    gpu.lastUsedFrame = frame;
+    GpuTexture& gpu = CopyOf(*texture, frame);
     if (texture->isRenderTarget()) {
         // Drawn by its camera earlier in the frame; one whose camera has not drawn yet is made empty.
         if (gpu.version != texture->version() || !gpu.framebuffer) MakeRenderTarget(*texture, gpu);
         return gpu.texture.get();
     }
     if (gpu.version == texture->version() && gpu.texture && !gpu.framebuffer) return gpu.texture.get();
-    gpu = GpuTexture{GlName::MakeTexture(), GlName(), GlName(), texture->version(), frame};
+    gpu.texture = GlName::MakeTexture();
+    gpu.framebuffer = GlName();
+    gpu.depth = GlName();
+    gpu.version = texture->version();
     glBindTexture(GL_TEXTURE_2D, gpu.texture.get());
     // Rows are tightly packed, bottom row first, as OpenGL reads them.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -45,8 +57,7 @@ GLuint GlTextureCache::Prepare(const Texture* texture, std::uint64_t frame, bool
 }
 
 GLuint GlTextureCache::Framebuffer(const Texture& target, std::uint64_t frame) {
-    GpuTexture& gpu = m_Textures[&target];
-    gpu.lastUsedFrame = frame;
+    GpuTexture& gpu = CopyOf(target, frame);
     if (gpu.version != target.version() || !gpu.framebuffer) MakeRenderTarget(target, gpu);
     return gpu.framebuffer.get();
 }
@@ -79,7 +90,11 @@ void GlTextureCache::MakeRenderTarget(const Texture& target, GpuTexture& gpu) co
 
 void GlTextureCache::ForgetUnused(std::uint64_t frame) {
     std::erase_if(m_Textures, [frame](const auto& entry) {
-        return entry.second.lastUsedFrame + kFramesKeptUnused < frame;
+        const GpuTexture& gpu = entry.second;
+        if (gpu.source.expired()) return true;
+        // A framebuffer holds a picture drawn on the GPU, which could not be uploaded again.
+        if (gpu.framebuffer) return false;
+        return gpu.lastUsedFrame + kFramesKeptUnused < frame;
     });
 }
 

@@ -58,16 +58,12 @@ TEST_F(ItemIconStudioTest, TheFirstFrameDrawsEveryIconWithItsModelInView) {
     EXPECT_EQ(IconsDrawn().size(), catalogue->items().size());
 }
 
-TEST_F(ItemIconStudioTest, LaterFramesRedrawAFewIconsInTurnSoNoneGoesStale) {
+TEST_F(ItemIconStudioTest, LaterFramesDrawNoIconAgain) {
     world.Step();
-    std::set<const engine::Texture*> redrawn;
-    for (int frame = 0; frame < content::ItemIconStudio::kRefreshFrames; ++frame) {
+    for (int frame = 0; frame < 5; ++frame) {
         world.Step();
-        const std::set<const engine::Texture*> drawn = IconsDrawn();
-        EXPECT_EQ(drawn.size(), studio.IconsPerFrame());
-        redrawn.insert(drawn.begin(), drawn.end());
+        EXPECT_TRUE(IconsDrawn().empty()) << "frame " << frame + 2;
     }
-    EXPECT_EQ(redrawn.size(), catalogue->items().size());
 }
 
 TEST_F(ItemIconStudioTest, TheTownsCameraNeverSeesTheStudio) {

@@ -1,6 +1,9 @@
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,7 +17,9 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/UseOpenGl.h"
 #include "engine/window/Window.h"
 #include "tests/support/TempDirectory.h"
@@ -84,6 +89,18 @@ protected:
         GameObject& cube = world.Create("cube");
         cube.transform().SetPosition(position);
         return cube.AddComponent<MeshRenderer>(cubeMesh, std::make_shared<Material>("cube", color));
+    }
+
+    // A red cube that only `target` shows, drawn into it by a camera of its own on a black background.
+    Camera& AddCubeOnlyTargetSees(const std::shared_ptr<engine::Texture>& target) {
+        constexpr int kOnlyForTarget = 3;
+        AddCube(glm::vec3(0.0f, 0.0f, 3.0f)).gameObject().SetLayer(kOnlyForTarget);
+        camera->SetCullingMask(~(1u << kOnlyForTarget));
+        Camera& targetCamera = world.Create("target camera").AddComponent<Camera>();
+        targetCamera.SetTargetTexture(target);
+        targetCamera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+        targetCamera.SetBackgroundColor({0, 0, 0, 1});
+        return targetCamera;
     }
 
     engine::Image Draw(const engine::UiDrawList* interface = nullptr) {
@@ -236,27 +253,142 @@ TEST_F(GlRendererTest, ClipRectangleCutsTheInterfaceQuad) {
     ExpectColorNear(image, {40, 30}, {0, 0, 255});
 }
 
-TEST_F(GlRendererTest, CameraDrawsIntoItsTargetTextureWhichTheInterfaceShows) {
-    constexpr int kOnlyForTarget = 3;
-    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
-    cube.gameObject().SetLayer(kOnlyForTarget);
-    camera->SetCullingMask(~(1u << kOnlyForTarget));
+// Where the interface shows a 64 by 64 target, and what it shows of AddCubeOnlyTargetSees' picture.
+constexpr glm::vec2 kTargetMin{200, 20};
+constexpr glm::vec2 kTargetMax{264, 84};
+constexpr glm::ivec2 kTargetMiddle{232, 52};
+constexpr glm::ivec2 kTargetCorner{202, 22};
 
+void ExpectTheCubeInTheTarget(const engine::Image& image) {
+    const glm::ivec3 shown = Rgb(image, kTargetMiddle.x, kTargetMiddle.y);
+    EXPECT_GT(shown.r, 120);
+    EXPECT_LT(shown.b, 10);
+    ExpectColorNear(image, kTargetCorner, {0, 0, 0}, 0);  // the target's own clear colour
+}
+
+TEST_F(GlRendererTest, CameraDrawsIntoItsTargetTextureWhichTheInterfaceShows) {
     auto target = std::make_shared<engine::Texture>("view", 64, 64);
-    Camera& targetCamera = world.Create("target camera").AddComponent<Camera>();
-    targetCamera.SetTargetTexture(target);
-    targetCamera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-    targetCamera.SetBackgroundColor({0, 0, 0, 1});
+    AddCubeOnlyTargetSees(target);
     engine::UiDrawList list;
-    AddQuad(list, target.get(), {200, 20}, {264, 84}, glm::vec4(1.0f));
+    AddQuad(list, target.get(), kTargetMin, kTargetMax, glm::vec4(1.0f));
 
     const engine::Image image = Draw(&list);
     EXPECT_EQ(renderer->stats().views, 2);
     ExpectColorNear(image, centre, {0, 0, 255}, 0);  // the screen camera does not see the cube's layer
-    const glm::ivec3 shown = Rgb(image, 232, 52);    // the middle of the target, where the cube is
-    EXPECT_GT(shown.r, 120);
-    EXPECT_LT(shown.b, 10);
-    ExpectColorNear(image, {202, 22}, {0, 0, 0}, 0);  // the target's own clear colour, in its corner
+    ExpectTheCubeInTheTarget(image);
+}
+
+TEST_F(GlRendererTest, RenderTargetKeepsItsPictureLongAfterItWasLastUsed) {
+    auto target = std::make_shared<engine::Texture>("view", 64, 64);
+    Camera& targetCamera = AddCubeOnlyTargetSees(target);
+    Draw();
+    targetCamera.SetEnabled(false);
+    // Neither drawn into nor shown for far longer than a plain texture's copy is kept.
+    for (std::uint64_t frame = 0; frame < 2 * engine::GlTextureCache::kFramesKeptUnused; ++frame)
+        renderer->RenderFrame();
+
+    engine::UiDrawList list;
+    AddQuad(list, target.get(), kTargetMin, kTargetMax, glm::vec4(1.0f));
+    const engine::Image image = Draw(&list);
+    EXPECT_EQ(renderer->stats().views, 1);
+    ExpectTheCubeInTheTarget(image);
+}
+
+// The new object is made in the storage of the destroyed one, so the address is the same for certain.
+template <class T, class... Args>
+void RemakeInPlace(T& object, Args&&... args) {
+    std::destroy_at(&object);
+    std::construct_at(&object, std::forward<Args>(args)...);
+}
+
+TEST_F(GlRendererTest, TextureMadeWhereADestroyedOneLivedShowsItsOwnPixels) {
+    auto texture = std::make_shared<engine::Texture>("old", 1, 1);
+    texture->SetPixel(0, 0, 0xFF0000FF);
+    engine::UiDrawList list;
+    AddQuad(list, texture.get(), {10, 10}, {50, 50}, glm::vec4(1.0f));
+    ExpectColorNear(Draw(&list), {30, 30}, {255, 0, 0});
+
+    RemakeInPlace(*texture, "new", 1, 1);
+    texture->SetPixel(0, 0, 0x00FF00FF);
+    ExpectColorNear(Draw(&list), {30, 30}, {0, 255, 0});
+}
+
+TEST_F(GlRendererTest, RenderTargetMadeWhereADestroyedOneLivedStartsEmpty) {
+    auto target = std::make_shared<engine::Texture>("view", 64, 64);
+    Camera& targetCamera = AddCubeOnlyTargetSees(target);
+    engine::UiDrawList list;
+    AddQuad(list, target.get(), kTargetMin, kTargetMax, glm::vec4(1.0f));
+    ExpectTheCubeInTheTarget(Draw(&list));
+
+    // A copy has the original's size and version, but no camera has drawn into it.
+    targetCamera.SetEnabled(false);
+    const engine::Texture copy = *target;
+    RemakeInPlace(*target, copy);
+    // Transparent, over the screen's clear colour.
+    ExpectColorNear(Draw(&list), kTargetMiddle, {0, 0, 255}, 0);
+}
+
+TEST_F(GlRendererTest, MeshMadeWhereADestroyedOneLivedShowsItsOwnShape) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    light->SetEnabled(false);
+    const glm::ivec2 nearTheOldEdge = ScreenPixelOf({0.4f, 0.0f, 2.5f});
+    ExpectColorNear(Draw(), nearTheOldEdge, {51, 0, 0}, 3);
+
+    RemakeInPlace(*cubeMesh, engine::MakeBox(glm::vec3(0.2f)));
+    const engine::Image image = Draw();
+    ExpectColorNear(image, centre, {51, 0, 0}, 3);
+    ExpectColorNear(image, nearTheOldEdge, {0, 0, 255}, 0);
+}
+
+TEST_F(GlRendererTest, TextureCopiesGoWithTheirTextureAndPlainOnesWhenUnusedForAWhile) {
+    constexpr std::uint64_t kKept = engine::GlTextureCache::kFramesKeptUnused;
+    struct Case {
+        const char* what;
+        bool renderTarget;
+        bool destroyed;
+        std::uint64_t framesLater;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"plain texture, unused but not for long", false, false, kKept, true},
+        {"plain texture, unused for longer", false, false, kKept + 1, false},
+        {"render target, unused for long", true, false, 10 * kKept, true},
+        {"destroyed plain texture", false, true, 1, false},
+        {"destroyed render target", true, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GlTextureCache cache;
+        std::optional<engine::Texture> texture(std::in_place, "texture", 4, 4);
+        texture->SetRenderTarget(c.renderTarget);
+        constexpr std::uint64_t kUsed = 1;
+        bool uploaded = false;
+        if (c.renderTarget)
+            cache.Framebuffer(*texture, kUsed);
+        else
+            cache.Prepare(&*texture, kUsed, uploaded);
+        if (c.destroyed) texture.reset();
+        cache.ForgetUnused(kUsed + c.framesLater);
+        EXPECT_EQ(cache.size(), c.kept ? 1u : 0u);
+    }
+}
+
+TEST_F(GlRendererTest, MeshCopiesGoWithTheirMeshOrWhenUnusedForAWhile) {
+    constexpr std::uint64_t kKept = engine::GlMeshCache::kFramesKeptUnused;
+    const engine::GlName instances = engine::GlName::MakeBuffer();
+    engine::GlMeshCache cache(instances.get());
+    std::optional<engine::Mesh> destroyed(engine::MakeBox());
+    const engine::Mesh unused = engine::MakeBox();
+    bool uploaded = false;
+    cache.Prepare(*destroyed, 1, uploaded);
+    cache.Prepare(unused, 1, uploaded);
+    destroyed.reset();
+    cache.ForgetUnused(2);
+    EXPECT_EQ(cache.size(), 1u);
+    cache.ForgetUnused(1 + kKept);
+    EXPECT_EQ(cache.size(), 1u);
+    cache.ForgetUnused(2 + kKept);
+    EXPECT_EQ(cache.size(), 0u);
 }
 
 TEST_F(GlRendererTest, LinearFogHidesWhatIsPastItsEnd) {
