@@ -100,15 +100,19 @@ Screen_Welcome& BuildWelcomeScreen(engine::Transform& parent) {
     Title(screen, "Game Title", "LOCKUP", 520.0f, 96, k_Gold);
     Title(screen, "Tap Hint", "TAP TO START", -560.0f, k_TitleSize, k_White);
 
-    const glm::vec2 corner{400.0f, 820.0f};
+    // One of the two shows, in the bottom-right corner: free of the HUD on a portrait and a landscape screen.
+    const auto toCorner = [](RectTransform& button) {
+        button.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+        button.SetAnchoredPosition({-130.0f, 130.0f});
+    };
     engine::ui::Button& vibration = BigButton(screen, "VibrationButton", "", k_Blue, 0.0f, {150.0f, 150.0f});
-    Rect(vibration).SetAnchoredPosition(corner);
+    toCorner(Rect(vibration));
     RectTransform& icon =
         engine::ui::CreateElement(screen.gameObject().scene(), "VibrationIcon", &vibration.transform());
     icon.SetSizeDelta({80.0f, 80.0f});
     OnOffImages(icon, {80.0f, 80.0f}, k_White, k_Grey);
     engine::ui::Button& settings = BigButton(screen, "SettingsButton", "...", k_Blue, 0.0f, {150.0f, 150.0f});
-    Rect(settings).SetAnchoredPosition(corner);
+    toCorner(Rect(settings));
 
     auto& welcome = screen.gameObject().AddComponent<Screen_Welcome>();
     welcome.HideOnReset = false;
