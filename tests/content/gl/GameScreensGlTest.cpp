@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(GameScreensGlTest, WelcomeAndSettingsScreensDraw) {
+    world.StepSeconds(1.5);  // the town fades in behind the welcome screen
     EXPECT_TRUE(Screenshot("welcome.png"));
     VelmoraSDKSlim::MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_Settings");
     world.Step(20);
