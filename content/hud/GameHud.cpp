@@ -58,10 +58,10 @@ void BuildCounter(RectTransform& root) {
 
 // The level number on the same dark pill as the coins, so it reads over a bright sky or a white wall.
 void BuildLevelBadge(RectTransform& root) {
-    engine::ui::Image& pill = engine::ui::MakeImage(root, "Level Badge", kPillColor, {280.0f, 96.0f});
+    engine::ui::Image& pill = engine::ui::MakeImage(root, "Level Badge", kPillColor, kLevelBadgeSize);
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
-    PlaceAt(RectOf(pill), {0.0f, 1.0f}, {28.0f, -28.0f});
+    PlaceAt(RectOf(pill), {0.0f, 1.0f}, kLevelBadgePosition);
 
     engine::ui::Text& level = engine::ui::Label(pill.transform(), "Level ID", "", 44);
     level.SetAlignment(engine::ui::TextAnchor::MiddleCenter);

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/hud/GameHud.h"
 #include "content/ui/GameSprites.h"
 #include "content/ui/GameWidgets.h"
 #include "engine/core/GameObject.h"
@@ -256,8 +257,9 @@ void BuildAuctionScreen(engine::Transform& root, AuctionUi& ui) {
     BuildPriceBoard(screen, ui);
     BuildBidControls(screen, ui);
 
-    auto& leave = MakeGameButton(screen, "leaveAuctionScreen", "LEAVE", {220.0f, 90.0f}, kRed, 38);
-    PlaceAt(RectOf(leave), {0.0f, 1.0f}, {32.0f, -32.0f});
+    // Over the HUD's level badge, which the bidding has no use for.
+    auto& leave = MakeGameButton(screen, "leaveAuctionScreen", "LEAVE", kLevelBadgeSize, kRed, 40);
+    PlaceAt(RectOf(leave), {0.0f, 1.0f}, kLevelBadgePosition);
     leave.onClick += engine::Bind(&ui, &AuctionUi::LeaveAuction);
 
     ui.auctionScreen = &screen.gameObject();
