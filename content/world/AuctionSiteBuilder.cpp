@@ -10,6 +10,7 @@
 #include "content/world/LocationMarker.h"
 #include "content/world/MeshBaker.h"
 #include "content/world/SeatedFigure.h"
+#include "content/world/SignFace.h"
 #include "content/world/TownKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -248,9 +249,15 @@ engine::GameObject& Apron(TownKit& kit, engine::Transform& site, const glm::vec4
     apron.Box({0, 0.01f, 4.5f}, {16.0f, 0.02f, 9.0f}, kApron);
     for (float sign : {-1.0f, 1.0f}) {
         apron.Box({sign * 7.9f, 0.025f, 4.5f}, {0.2f, 0.02f, 9.0f}, Rgb(236, 210, 80));
-        // A sign post at the corner of the lot, in the site's colour.
-        apron.Box({sign * 8.6f, 1.6f, 0.8f}, {0.14f, 3.2f, 0.14f}, kTrim);
-        apron.Box({sign * 8.6f, 3.3f, 0.8f}, {1.8f, 1.0f, 0.12f}, accent);
+        // A sign at the corner of the lot, in the site's colour, with the site's name on it. The post stops
+        // under the board, so it never stands in front of the lettering; the board stays clear of the
+        // neighbouring buildings.
+        const glm::vec3 board{sign * 7.9f, 3.3f, 0.8f};
+        const glm::vec3 boardSize{1.6f, 1.0f, 0.12f};
+        const float postHeight = board.y - boardSize.y * 0.5f;
+        apron.Box({board.x, postHeight * 0.5f, board.z}, {0.14f, postHeight, 0.14f}, kTrim);
+        apron.Box(board, boardSize, accent);
+        AddSignFaces(kit, site, board, boardSize, site.gameObject().name(), accent);
     }
     return kit.Drawn("Apron", &site, apron.Bake("Apron"), kit.painted(), glm::vec3(0.0f));
 }

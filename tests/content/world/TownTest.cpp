@@ -14,6 +14,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/player/JoystickMoveSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/NPC.h"
@@ -83,6 +86,38 @@ TEST_F(TownTest, EverySiteIsWiredForAnAuctionAndWaitsHidden) {
         ASSERT_TRUE(site.locationPoint);
     }
     EXPECT_GE(containers, 1);
+}
+
+// The share of a sign face's pixels that are near-white lettering.
+double LetteredShare(const engine::GameObject& face) {
+    const auto* renderer = face.GetComponent<engine::MeshRenderer>();
+    if (renderer == nullptr || !renderer->sharedMaterial() || !renderer->sharedMaterial()->texture())
+        return 0.0;
+    const engine::Texture& texture = *renderer->sharedMaterial()->texture();
+    int lettered = 0;
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x)
+            lettered += (texture.GetPixel(x, y) >> 8) >= 0xe0e0e0u ? 1 : 0;
+    return static_cast<double>(lettered) / (texture.width() * texture.height());
+}
+
+TEST_F(TownTest, EverySitesSignsCarryItsNameOnBothFaces) {
+    for (const auto& [name, site] : town.sites) {
+        SCOPED_TRACE(name);
+        std::vector<const engine::GameObject*> fronts, backs;
+        for (engine::Transform* child : site->transform().Children()) {
+            if (child->gameObject().name() == "Sign Front") fronts.push_back(&child->gameObject());
+            if (child->gameObject().name() == "Sign Back") backs.push_back(&child->gameObject());
+        }
+        ASSERT_EQ(fronts.size(), 2u) << "a sign at each corner of the lot";
+        ASSERT_EQ(backs.size(), 2u);
+        for (std::size_t i = 0; i < fronts.size(); ++i) {
+            EXPECT_GT(LetteredShare(*fronts[i]), 0.02) << "the name is painted on";
+            EXPECT_LT(LetteredShare(*fronts[i]), 0.5) << "on the board's colour";
+            EXPECT_LT(glm::dot(fronts[i]->transform().forward(), backs[i]->transform().forward()), -0.99f)
+                << "the faces look opposite ways";
+        }
+    }
 }
 
 TEST_F(TownTest, TheTownBuildsAndRunsWithoutComplaint) {

@@ -1,0 +1,81 @@
+#include "content/world/SignFace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/world/TownKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/text/TextPainter.h"
+
+namespace content {
+
+namespace {
+
+// Texture pixels per metre of sign: letters stay crisp from across the street.
+constexpr float kPixelsPerMetre = 160.0f;
+// The lettering stops short of the board's edge, as painted on.
+constexpr float kBorder = 0.05f;
+// Just proud of the board, so the face never fights it for depth.
+constexpr float kLift = 0.004f;
+constexpr float kShadeReading = 0.5f;
+
+std::uint32_t Packed(const glm::vec4& color) {
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)) & 0xffu; };
+    return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | channel(color.a);
+}
+
+std::shared_ptr<engine::Texture> PaintedBoard(std::string_view text, const glm::vec2& size,
+                                              const glm::vec4& board) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerMetre)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerMetre)));
+    auto texture = std::make_shared<engine::Texture>("Sign " + std::string(text), width, height);
+    const std::uint32_t paint = Packed({board.r, board.g, board.b, 1.0f});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            texture->SetPixel(x, y, paint);
+    const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
+    engine::ui::PaintText(
+        *texture, font, text,
+        {.ink = glm::vec4(1.0f), .bold = true, .margin = height / 10, .largestSize = height / 2});
+    return texture;
+}
+
+// A quad of `size` facing -Z, its texture upright and read left to right from that side.
+engine::Mesh FaceMesh(const glm::vec2& size) {
+    const glm::vec2 half = size * 0.5f;
+    engine::Mesh mesh("Sign Face");
+    mesh.SetPositions(
+        {{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
+    mesh.SetNormals(std::vector<glm::vec3>(4, {0, 0, -1}));
+    mesh.SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh.SetIndices({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+}  // namespace
+
+void AddSignFaces(TownKit& kit, engine::Transform& parent, const glm::vec3& center, const glm::vec3& size,
+                  std::string_view text, const glm::vec4& board) {
+    const glm::vec2 face{size.x - 2 * kBorder, size.y - 2 * kBorder};
+    auto material = std::make_shared<engine::Material>("Sign " + std::string(text));
+    material->SetTexture(PaintedBoard(text, face, board));
+    // Half lit, so the lettering still reads on the face in shade.
+    material->SetFloat("unlit", kShadeReading);
+    const std::string meshName = "Sign Face " + std::to_string(face.x) + "x" + std::to_string(face.y);
+    auto mesh = kit.Mesh(meshName, [&] { return FaceMesh(face); });
+    const float out = size.z * 0.5f + kLift;
+    kit.Drawn("Sign Front", &parent, mesh, material, center - glm::vec3(0, 0, out));
+    kit.Drawn("Sign Back", &parent, mesh, material, center + glm::vec3(0, 0, out), 180.0f);
+}
+
+}  // namespace content
