@@ -257,7 +257,7 @@ engine::GameObject& Apron(TownKit& kit, engine::Transform& site, const glm::vec4
         const float postHeight = board.y - boardSize.y * 0.5f;
         apron.Box({board.x, postHeight * 0.5f, board.z}, {0.14f, postHeight, 0.14f}, kTrim);
         apron.Box(board, boardSize, accent);
-        AddSignFaces(kit, site, board, boardSize, site.gameObject().name(), accent);
+        AddSignFaces(kit, site, board, boardSize, {.text = site.gameObject().name(), .board = accent});
     }
     return kit.Drawn("Apron", &site, apron.Bake("Apron"), kit.painted(), glm::vec3(0.0f));
 }

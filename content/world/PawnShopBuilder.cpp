@@ -6,6 +6,7 @@
 #include "content/world/LocationMarker.h"
 #include "content/world/MeshBaker.h"
 #include "content/world/PlacementSpots.h"
+#include "content/world/SignFace.h"
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
@@ -43,10 +44,14 @@ void Building(TownKit& kit, engine::Transform& shop) {
     }
     b.Box({0, base + 1.2f, kFront - 0.05f}, {1.6f, 2.4f, 0.12f}, trim);
     b.Box({0, base + 1.15f, kFront - 0.09f}, {1.3f, 2.3f, 0.1f}, Rgb(70, 50, 40));
-    // The sign band, upper windows and the cornice.
-    b.Box({0, base + 3.2f, kFront - 0.1f}, {kWidth - 1.0f, 0.9f, 0.16f}, Rgb(30, 60, 110));
-    for (float x = -6.0f; x <= 6.01f; x += 1.5f)
-        b.Box({x, base + 3.2f, kFront - 0.2f}, {0.9f, 0.5f, 0.06f}, gold);
+    // The sign band, lettered either side of the golden balls, the upper windows and the cornice.
+    const glm::vec4 navy = Rgb(30, 60, 110);
+    b.Box({0, base + 3.2f, kFront - 0.1f}, {kWidth - 1.0f, 0.9f, 0.16f}, navy);
+    constexpr glm::vec3 kLetteredHalf{6.2f, 0.9f, 0.16f};
+    AddSignFaces(kit, shop, {-3.8f, base + 3.2f, kFront - 0.1f}, kLetteredHalf,
+                 {.text = "PAWN SHOP", .board = navy, .ink = gold, .bothFaces = false});
+    AddSignFaces(kit, shop, {3.8f, base + 3.2f, kFront - 0.1f}, kLetteredHalf,
+                 {.text = "BUY & SELL", .board = navy, .ink = gold, .bothFaces = false});
     for (float x = -5.6f; x <= 5.61f; x += 2.8f) {
         b.Box({x, base + 4.9f, kFront - 0.04f}, {1.4f, 1.5f, 0.1f}, trim);
         b.Box({x, base + 4.9f, kFront - 0.07f}, {1.2f, 1.3f, 0.1f}, Rgb(58, 82, 110));

@@ -34,19 +34,19 @@ std::uint32_t Packed(const glm::vec4& color) {
     return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | channel(color.a);
 }
 
-std::shared_ptr<engine::Texture> PaintedBoard(std::string_view text, const glm::vec2& size,
-                                              const glm::vec4& board) {
+std::shared_ptr<engine::Texture> PaintedBoard(const SignLettering& lettering, const glm::vec2& size) {
+    const glm::vec4& board = lettering.board;
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerMetre)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerMetre)));
-    auto texture = std::make_shared<engine::Texture>("Sign " + std::string(text), width, height);
+    auto texture = std::make_shared<engine::Texture>("Sign " + std::string(lettering.text), width, height);
     const std::uint32_t paint = Packed({board.r, board.g, board.b, 1.0f});
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             texture->SetPixel(x, y, paint);
     const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
     engine::ui::PaintText(
-        *texture, font, text,
-        {.ink = glm::vec4(1.0f), .bold = true, .margin = height / 10, .largestSize = height / 2});
+        *texture, font, lettering.text,
+        {.ink = lettering.ink, .bold = true, .margin = height / 10, .largestSize = height * 2 / 3});
     return texture;
 }
 
@@ -65,17 +65,18 @@ engine::Mesh FaceMesh(const glm::vec2& size) {
 }  // namespace
 
 void AddSignFaces(TownKit& kit, engine::Transform& parent, const glm::vec3& center, const glm::vec3& size,
-                  std::string_view text, const glm::vec4& board) {
+                  const SignLettering& lettering) {
     const glm::vec2 face{size.x - 2 * kBorder, size.y - 2 * kBorder};
-    auto material = std::make_shared<engine::Material>("Sign " + std::string(text));
-    material->SetTexture(PaintedBoard(text, face, board));
+    auto material = std::make_shared<engine::Material>("Sign " + std::string(lettering.text));
+    material->SetTexture(PaintedBoard(lettering, face));
     // Half lit, so the lettering still reads on the face in shade.
     material->SetFloat("unlit", kShadeReading);
     const std::string meshName = "Sign Face " + std::to_string(face.x) + "x" + std::to_string(face.y);
     auto mesh = kit.Mesh(meshName, [&] { return FaceMesh(face); });
     const float out = size.z * 0.5f + kLift;
     kit.Drawn("Sign Front", &parent, mesh, material, center - glm::vec3(0, 0, out));
-    kit.Drawn("Sign Back", &parent, mesh, material, center + glm::vec3(0, 0, out), 180.0f);
+    if (lettering.bothFaces)
+        kit.Drawn("Sign Back", &parent, mesh, material, center + glm::vec3(0, 0, out), 180.0f);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -88,27 +89,46 @@ TEST_F(TownTest, EverySiteIsWiredForAnAuctionAndWaitsHidden) {
     EXPECT_GE(containers, 1);
 }
 
-// The share of a sign face's pixels that are near-white lettering.
+// The share of a sign face's pixels that are lettering: unlike the plain board at its corner.
 double LetteredShare(const engine::GameObject& face) {
     const auto* renderer = face.GetComponent<engine::MeshRenderer>();
     if (renderer == nullptr || !renderer->sharedMaterial() || !renderer->sharedMaterial()->texture())
         return 0.0;
     const engine::Texture& texture = *renderer->sharedMaterial()->texture();
+    const std::uint32_t board = texture.GetPixel(0, 0);
     int lettered = 0;
     for (int y = 0; y < texture.height(); ++y)
         for (int x = 0; x < texture.width(); ++x)
-            lettered += (texture.GetPixel(x, y) >> 8) >= 0xe0e0e0u ? 1 : 0;
+            lettered += texture.GetPixel(x, y) != board ? 1 : 0;
     return static_cast<double>(lettered) / (texture.width() * texture.height());
+}
+
+// The lettered faces among the children of `parent`, by the side they face.
+struct SignFaces {
+    std::vector<const engine::GameObject*> fronts, backs;
+};
+SignFaces SignFacesOf(const engine::Transform& parent) {
+    SignFaces faces;
+    for (engine::Transform* child : parent.Children()) {
+        if (child->gameObject().name() == "Sign Front") faces.fronts.push_back(&child->gameObject());
+        if (child->gameObject().name() == "Sign Back") faces.backs.push_back(&child->gameObject());
+    }
+    return faces;
+}
+
+TEST_F(TownTest, ThePawnShopsBandIsLetteredOnTheStreetSideOnly) {
+    ASSERT_TRUE(town.shop);
+    const auto [fronts, backs] = SignFacesOf(town.shop->transform());
+    ASSERT_EQ(fronts.size(), 2u) << "either side of the golden balls";
+    EXPECT_TRUE(backs.empty()) << "the band's back is against the wall";
+    for (const engine::GameObject* face : fronts)
+        EXPECT_GT(LetteredShare(*face), 0.02);
 }
 
 TEST_F(TownTest, EverySitesSignsCarryItsNameOnBothFaces) {
     for (const auto& [name, site] : town.sites) {
         SCOPED_TRACE(name);
-        std::vector<const engine::GameObject*> fronts, backs;
-        for (engine::Transform* child : site->transform().Children()) {
-            if (child->gameObject().name() == "Sign Front") fronts.push_back(&child->gameObject());
-            if (child->gameObject().name() == "Sign Back") backs.push_back(&child->gameObject());
-        }
+        const auto [fronts, backs] = SignFacesOf(site->transform());
         ASSERT_EQ(fronts.size(), 2u) << "a sign at each corner of the lot";
         ASSERT_EQ(backs.size(), 2u);
         for (std::size_t i = 0; i < fronts.size(); ++i) {
