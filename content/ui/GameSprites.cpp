@@ -12,13 +12,6 @@ constexpr int kRoundedSize = 48;
 constexpr int kDiscSize = 128;
 constexpr float kCornerRadius = 20.0f;
 
-std::uint32_t Rgba(float r, float g, float b, float a) {
-    auto channel = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return (channel(r) << 24) | (channel(g) << 16) | (channel(b) << 8) | channel(a);
-}
-
 // Coverage of a pixel by a disc, smoothed over one pixel so the edge is not jagged.
 float DiscCoverage(float distance, float radius) {
     return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
@@ -39,7 +32,7 @@ std::unique_ptr<engine::Texture> DrawCoin() {
             const bool rim = distance > outer * 0.82f;
             const bool ring = std::abs(distance - outer * 0.62f) < 1.6f;
             const float shade = rim ? 0.78f : (ring ? 0.86f : 0.95f + 0.1f * light);
-            texture->SetPixel(x, y, Rgba(1.0f * shade, 0.78f * shade, 0.18f * shade, alpha));
+            texture->SetPixel(x, y, glm::vec4(1.0f * shade, 0.78f * shade, 0.18f * shade, alpha));
         }
     }
     return texture;
@@ -55,7 +48,7 @@ std::unique_ptr<engine::Texture> DrawRoundedPanel() {
             const float py = std::abs(static_cast<float>(y) + 0.5f - half) - (half - kCornerRadius);
             const float outside =
                 std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f));
-            texture->SetPixel(x, y, Rgba(1.0f, 1.0f, 1.0f, DiscCoverage(outside, kCornerRadius)));
+            texture->SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, DiscCoverage(outside, kCornerRadius)));
         }
     }
     return texture;
@@ -67,7 +60,8 @@ std::unique_ptr<engine::Texture> DrawDisc() {
     for (int y = 0; y < kDiscSize; ++y) {
         for (int x = 0; x < kDiscSize; ++x) {
             const float distance = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre);
-            texture->SetPixel(x, y, Rgba(1.0f, 1.0f, 1.0f, DiscCoverage(distance, kDiscSize / 2.0f - 1.0f)));
+            texture->SetPixel(x, y,
+                              glm::vec4(1.0f, 1.0f, 1.0f, DiscCoverage(distance, kDiscSize / 2.0f - 1.0f)));
         }
     }
     return texture;

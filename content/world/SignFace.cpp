@@ -29,20 +29,12 @@ constexpr float kBorder = 0.05f;
 constexpr float kLift = 0.004f;
 constexpr float kShadeReading = 0.5f;
 
-std::uint32_t Packed(const glm::vec4& color) {
-    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255.0f)) & 0xffu; };
-    return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | channel(color.a);
-}
-
 std::shared_ptr<engine::Texture> PaintedBoard(const SignLettering& lettering, const glm::vec2& size) {
     const glm::vec4& board = lettering.board;
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerMetre)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerMetre)));
     auto texture = std::make_shared<engine::Texture>("Sign " + std::string(lettering.text), width, height);
-    const std::uint32_t paint = Packed({board.r, board.g, board.b, 1.0f});
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            texture->SetPixel(x, y, paint);
+    texture->Fill({board.r, board.g, board.b, 1.0f});
     const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
     engine::ui::PaintText(
         *texture, font, lettering.text,

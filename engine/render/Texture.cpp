@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -11,6 +12,13 @@ namespace {
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint32_t Packed(const glm::vec4& color) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | channel(color.a);
 }
 }  // namespace
 
@@ -34,6 +42,21 @@ void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
     m_Pixels[at + 1] = static_cast<std::uint8_t>(rgba >> 16);
     m_Pixels[at + 2] = static_cast<std::uint8_t>(rgba >> 8);
     m_Pixels[at + 3] = static_cast<std::uint8_t>(rgba);
+    m_Version = NextVersion();
+}
+
+void Texture::SetPixel(int x, int y, const glm::vec4& color) {
+    SetPixel(x, y, Packed(color));
+}
+
+void Texture::Fill(const glm::vec4& color) {
+    const std::uint32_t rgba = Packed(color);
+    for (std::size_t at = 0; at < m_Pixels.size(); at += 4) {
+        m_Pixels[at] = static_cast<std::uint8_t>(rgba >> 24);
+        m_Pixels[at + 1] = static_cast<std::uint8_t>(rgba >> 16);
+        m_Pixels[at + 2] = static_cast<std::uint8_t>(rgba >> 8);
+        m_Pixels[at + 3] = static_cast<std::uint8_t>(rgba);
+    }
     m_Version = NextVersion();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Lifetime.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ public:
     // Write access; marks the texture for upload.
     std::vector<std::uint8_t>& EditPixels();
     void SetPixel(int x, int y, std::uint32_t rgba);
+    // Channels from 0 to 1 (clamped), as drawing code computes them.
+    void SetPixel(int x, int y, const glm::vec4& color);
+    void Fill(const glm::vec4& color);
     std::uint32_t GetPixel(int x, int y) const;
     void Resize(int width, int height);
 
