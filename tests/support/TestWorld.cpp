@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/UiBuilders.h"
 #include "tests/support/RecordingUrlOpener.h"
 
 namespace testing_support {
@@ -35,6 +36,24 @@ void TestWorld::Step(int frames) {
 
 void TestWorld::StepSeconds(double seconds) {
     Step(static_cast<int>(std::ceil(seconds / m_Options.frameSeconds - 1e-9)));
+}
+
+void TestWorld::ClickAt(const glm::vec2& screenPoint) {
+    engine::Input& input = m_Engine->input();
+    input.ReportMouseMove(screenPoint);
+    input.ReportMouseButton(0, true);
+    Step();
+    input.ReportMouseButton(0, false);
+    Step();
+}
+
+engine::Transform* TestWorld::FindInActiveScene(const std::string& name) {
+    engine::Scene* scene = m_Engine->scenes().GetActiveScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
+        if (engine::Transform* found = engine::ui::FindDeepChild(root->transform(), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace testing_support

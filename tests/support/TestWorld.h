@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
@@ -34,6 +36,11 @@ public:
     engine::GameObject& Create(std::string name = "Object", engine::Transform* parent = nullptr);
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    // A player's click at a point of the screen: the mouse moves there, presses for a frame and lets go for
+    // the next.
+    void ClickAt(const glm::vec2& screenPoint);
+    // The first object of that name in the active scene, searched depth first from each root; null if none.
+    engine::Transform* FindInActiveScene(const std::string& name);
     double FrameSeconds() const { return m_Options.frameSeconds; }
 
 private:

@@ -19,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilders.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPanel.h"
@@ -76,28 +75,12 @@ protected:
         world.Step(5);
     }
 
-    engine::Transform* Find(const std::string& name) {
-        engine::Scene* scene = world.engine().scenes().GetActiveScene();
-        for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (engine::Transform* found = engine::ui::FindDeepChild(root->transform(), name)) return found;
-        }
-        return nullptr;
-    }
-
-    // Presses and releases the mouse at a point of the screen, as a player's click.
-    void ClickAt(const glm::vec2& at) {
-        engine::Input& input = world.engine().input();
-        input.ReportMouseMove(at);
-        input.ReportMouseButton(0, true);
-        world.Step();
-        input.ReportMouseButton(0, false);
-        world.Step();
-    }
+    engine::Transform* Find(const std::string& name) { return world.FindInActiveScene(name); }
 
     void Click(const engine::Transform* element) {
         ASSERT_NE(element, nullptr);
         ASSERT_TRUE(element->gameObject().activeInHierarchy()) << element->gameObject().name();
-        ClickAt(static_cast<const engine::ui::RectTransform*>(element)->ScreenRect().center());
+        world.ClickAt(static_cast<const engine::ui::RectTransform*>(element)->ScreenRect().center());
     }
 
     void Click(const std::string& name) {
@@ -317,7 +300,7 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
         const glm::vec3 at = carried->transform().position();
         LookAt(CloseTo(unitFront, at), at);
         world.Step(3);
-        ClickAt(ScreenCentre());
+        world.ClickAt(ScreenCentre());
         ASSERT_FALSE(PlayerManager::Instance().IsHandEmpty()) << "the tap picked the item up";
         const glm::vec3 standAt = besideTheBed + along;
         LookAt({standAt.x, 0.0f, standAt.z}, bed + along + glm::vec3(0.0f, 1.2f, 0.0f));
@@ -326,7 +309,7 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
         carried->rb->MovePosition(PlayerManager::Instance().jointPoint->transform().position());
         carried->rb->SetVelocity(glm::vec3(0.0f));
         world.StepSeconds(0.4);
-        ClickAt(ScreenCentre());
+        world.ClickAt(ScreenCentre());
         ASSERT_TRUE(PlayerManager::Instance().IsHandEmpty()) << "the tap dropped the item";
         world.StepSeconds(0.6);
     }

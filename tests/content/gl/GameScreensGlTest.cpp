@@ -5,7 +5,6 @@
 
 #include "content/GameContent.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuilders.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/menus/manager/MenuManager.h"
@@ -28,18 +27,9 @@ protected:
 
     // Presses and releases the mouse on the named element, as a player would.
     void Click(const std::string& name) {
-        engine::Scene* scene = world.engine().scenes().GetActiveScene();
-        engine::Transform* element = nullptr;
-        for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if ((element = engine::ui::FindDeepChild(root->transform(), name)) != nullptr) break;
-        }
+        engine::Transform* element = world.FindInActiveScene(name);
         ASSERT_NE(element, nullptr) << name;
-        const glm::vec2 at = static_cast<engine::ui::RectTransform*>(element)->ScreenRect().center();
-        world.engine().input().ReportMouseMove(at);
-        world.engine().input().ReportMouseButton(0, true);
-        world.Step();
-        world.engine().input().ReportMouseButton(0, false);
-        world.Step();
+        world.ClickAt(static_cast<engine::ui::RectTransform*>(element)->ScreenRect().center());
     }
 };
 

@@ -56,13 +56,7 @@ protected:
 
     // A tap in the middle of the named element.
     void Tap(const engine::Transform& root, const std::string& name) {
-        const glm::vec2 at = Element(root, name).ScreenRect().center();
-        engine::Input& input = world.engine().input();
-        input.ReportMouseMove(at);
-        input.ReportMouseButton(0, true);
-        world.Step();
-        input.ReportMouseButton(0, false);
-        world.Step();
+        world.ClickAt(Element(root, name).ScreenRect().center());
     }
 
     static bool Inside(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {

@@ -49,13 +49,7 @@ protected:
     // A press and release of the mouse at the centre of an element, as the player clicks it.
     void Click(const engine::Transform& element) {
         const auto& rect = static_cast<const engine::ui::RectTransform&>(element);
-        const glm::vec2 centre = rect.TransformPoint(glm::vec3(rect.rect().center(), 0.0f));
-        engine::Input& input = world.engine().input();
-        input.ReportMouseMove(centre);
-        input.ReportMouseButton(0, true);
-        world.Step();
-        input.ReportMouseButton(0, false);
-        world.Step();
+        world.ClickAt(rect.TransformPoint(glm::vec3(rect.rect().center(), 0.0f)));
     }
 
     testing_support::TestWorld world;

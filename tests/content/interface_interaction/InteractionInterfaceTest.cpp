@@ -50,12 +50,7 @@ protected:
         auto* element =
             static_cast<engine::ui::RectTransform*>(engine::ui::FindDeepChild(screen->transform(), name));
         ASSERT_NE(element, nullptr) << name;
-        engine::Input& input = world.engine().input();
-        input.ReportMouseMove(element->ScreenRect().center());
-        input.ReportMouseButton(0, true);
-        world.Step();
-        input.ReportMouseButton(0, false);
-        world.Step();
+        world.ClickAt(element->ScreenRect().center());
     }
 
     testing_support::TestWorld world;

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/player/FirstPersonController.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuilders.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -28,11 +27,8 @@ protected:
     }
 
     glm::vec2 CentreOf(const std::string& name) {
-        for (engine::GameObject* root : world.engine().scenes().GetActiveScene()->GetRootGameObjects()) {
-            if (engine::Transform* found = engine::ui::FindDeepChild(root->transform(), name)) {
-                return static_cast<engine::ui::RectTransform*>(found)->ScreenRect().center();
-            }
-        }
+        if (engine::Transform* found = world.FindInActiveScene(name))
+            return static_cast<engine::ui::RectTransform*>(found)->ScreenRect().center();
         ADD_FAILURE() << "no " << name;
         return {};
     }
