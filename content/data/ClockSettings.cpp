@@ -32,11 +32,8 @@ bool Within(int value, int lowest, int highest) {
 }  // namespace
 
 DataErrors ApplyClockSettings(const engine::Resources& resources, GameTimer& timer) {
-    DataErrors errors;
-    if (const auto text = ReadDataText(resources, ClockSettings::kFile, errors)) {
-        return ApplyClockSettingsText(*text, timer);
-    }
-    return errors;
+    return ApplyDataFile(resources, ClockSettings::kFile,
+                         [&timer](std::string_view text) { return ApplyClockSettingsText(text, timer); });
 }
 
 DataErrors ApplyClockSettingsText(std::string_view text, GameTimer& timer, std::string_view file) {

@@ -23,6 +23,15 @@ using DataErrors = std::vector<std::string>;
 std::optional<std::string> ReadDataText(const engine::Resources& resources, std::string_view file,
                                         DataErrors& errors);
 
+// Reads `file` and hands its text to `apply` (text -> DataErrors); a file that cannot be read is the one
+// error, and nothing is applied.
+template <class Apply>
+DataErrors ApplyDataFile(const engine::Resources& resources, std::string_view file, Apply apply) {
+    DataErrors errors;
+    if (const auto text = ReadDataText(resources, file, errors)) return apply(*text);
+    return errors;
+}
+
 // The parsed object of a data file's text, or an error naming the file and where parsing stopped.
 std::optional<nlohmann::json> ParseDataObject(std::string_view text, std::string_view file,
                                               DataErrors& errors);

@@ -7,11 +7,8 @@
 namespace content {
 
 DataErrors ApplyPlayerSettings(const engine::Resources& resources, PlayerManager& player) {
-    DataErrors errors;
-    if (const auto text = ReadDataText(resources, PlayerSettings::kFile, errors)) {
-        return ApplyPlayerSettingsText(*text, player);
-    }
-    return errors;
+    return ApplyDataFile(resources, PlayerSettings::kFile,
+                         [&player](std::string_view text) { return ApplyPlayerSettingsText(text, player); });
 }
 
 DataErrors ApplyPlayerSettingsText(std::string_view text, PlayerManager& player, std::string_view file) {
