@@ -42,6 +42,11 @@ std::shared_ptr<engine::Texture> PaintedBoard(const SignLettering& lettering, co
     return texture;
 }
 
+std::string Spelled(const glm::vec4& color) {
+    return std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+           std::to_string(color.a);
+}
+
 // A quad of `size` facing -Z, its texture upright and read left to right from that side.
 engine::Mesh FaceMesh(const glm::vec2& size) {
     const glm::vec2 half = size * 0.5f;
@@ -59,12 +64,18 @@ engine::Mesh FaceMesh(const glm::vec2& size) {
 void AddSignFaces(TownKit& kit, engine::Transform& parent, const glm::vec3& center, const glm::vec3& size,
                   const SignLettering& lettering) {
     const glm::vec2 face{size.x - 2 * kBorder, size.y - 2 * kBorder};
-    auto material = std::make_shared<engine::Material>("Sign " + std::string(lettering.text));
-    material->SetTexture(PaintedBoard(lettering, face));
-    // Half lit, so the lettering still reads on the face in shade.
-    material->SetFloat("unlit", kShadeReading);
-    const std::string meshName = "Sign Face " + std::to_string(face.x) + "x" + std::to_string(face.y);
-    auto mesh = kit.Mesh(meshName, [&] { return FaceMesh(face); });
+    const std::string faceSize = std::to_string(face.x) + "x" + std::to_string(face.y);
+    // Boards with the same words, colours and size (a lot's two corner signs) share one painting.
+    const std::string look = "Sign " + std::string(lettering.text) + " " + faceSize + " " +
+                             Spelled(lettering.board) + " " + Spelled(lettering.ink);
+    auto material = kit.Material(look, [&] {
+        auto painted = std::make_shared<engine::Material>("Sign " + std::string(lettering.text));
+        painted->SetTexture(PaintedBoard(lettering, face));
+        // Half lit, so the lettering still reads on the face in shade.
+        painted->SetFloat("unlit", kShadeReading);
+        return painted;
+    });
+    auto mesh = kit.Mesh("Sign Face " + faceSize, [&] { return FaceMesh(face); });
     const float out = size.z * 0.5f + kLift;
     kit.Drawn("Sign Front", &parent, mesh, material, center - glm::vec3(0, 0, out));
     if (lettering.bothFaces)

@@ -21,6 +21,13 @@ std::shared_ptr<engine::Material> TownKit::Material(const std::string& name, con
     return material;
 }
 
+std::shared_ptr<engine::Material> TownKit::Material(
+    const std::string& name, const std::function<std::shared_ptr<engine::Material>()>& make) {
+    auto& material = m_Materials[name];
+    if (!material) material = make();
+    return material;
+}
+
 std::shared_ptr<engine::Material> TownKit::Clear(const std::string& name, const glm::vec4& color,
                                                  const glm::vec3& glow) {
     auto material = Material(name, color, glow);

@@ -33,6 +33,10 @@ public:
     std::shared_ptr<engine::Material> Clear(const std::string& name, const glm::vec4& color,
                                             const glm::vec3& glow = glm::vec3(0.0f));
 
+    // One shared material per name, made by `make` on first use (a textured look: a sign's lettering).
+    std::shared_ptr<engine::Material> Material(
+        const std::string& name, const std::function<std::shared_ptr<engine::Material>()>& make);
+
     // One shared mesh per name, made on first use.
     std::shared_ptr<engine::Mesh> Mesh(const std::string& name, const std::function<engine::Mesh()>& make);
 

@@ -130,6 +130,9 @@ TEST_F(TownTest, EverySitesSignsCarryItsNameOnBothFaces) {
         SCOPED_TRACE(name);
         const auto [fronts, backs] = SignFacesOf(site->transform());
         ASSERT_EQ(fronts.size(), 2u) << "a sign at each corner of the lot";
+        EXPECT_EQ(fronts[0]->GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+                  fronts[1]->GetComponent<engine::MeshRenderer>()->sharedMaterial())
+            << "the two signs share one painting";
         ASSERT_EQ(backs.size(), 2u);
         for (std::size_t i = 0; i < fronts.size(); ++i) {
             EXPECT_GT(LetteredShare(*fronts[i]), 0.02) << "the name is painted on";
