@@ -195,8 +195,7 @@ void AuctionPoint::CheckWinner() {
             shop->gameObject().SetActive(true);
         }
         if (screens != nullptr) screens->AuctionWin();
-        VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
-        storage.SetCoinsAmount(storage.CoinsAmount() - currentAuctionPrice);
+        VelmoraSDKSlim::StorageManager::Instance().SpendCoins(currentAuctionPrice);
         if (player) player->WinAuction();
         StartClosing(true, kResultDelay);
         SoundReference::Instance().Win();
