@@ -94,10 +94,14 @@ TEST(HeadlessRunTest, BenchPrintsItsFiguresAndTheSettledGameSceneAllocatesNothin
     EXPECT_GT(figures.at("frame_ms_median").get<double>(), 0.0);
     EXPECT_GE(figures.at("frame_ms_p99").get<double>(), figures.at("frame_ms_median").get<double>());
     const nlohmann::json& allocations = figures.at("allocations_per_frame");
-    if (!allocations.is_null()) EXPECT_EQ(allocations.get<double>(), 0.0);  // null: a sanitizer build
+    if (!allocations.is_null()) {  // null: a sanitizer build
+        EXPECT_EQ(allocations.get<double>(), 0.0);
+    }
     // Without a display there is no OpenGL figure; with one it has the same fields.
     const nlohmann::json& opengl = figures.at("opengl");
-    if (!opengl.is_null()) EXPECT_GT(opengl.at("frame_ms_median").get<double>(), 0.0);
+    if (!opengl.is_null()) {
+        EXPECT_GT(opengl.at("frame_ms_median").get<double>(), 0.0);
+    }
 }
 
 }  // namespace
