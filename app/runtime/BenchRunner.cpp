@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -13,12 +16,16 @@
 #include "app/runtime/AllocationCounter.h"
 #include "app/runtime/GameHost.h"
 #include "content/GameContent.h"
+#include "content/sounds/GameSound.h"
+#include "engine/render/gl/UseOpenGl.h"
+#include "engine/window/Window.h"
 
 namespace app {
 
 namespace {
-// Frames run before measuring, so that start-up work and first-frame allocations are over.
-constexpr long kWarmUpFrames = 120;
+// Frames run before measuring, so that start-up work and first-frame allocations are over: ten seconds of
+// game time, in which the clock has shown every digit and the text caches hold its glyphs.
+constexpr long kWarmUpFrames = 600;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -43,6 +50,66 @@ public:
 private:
     std::filesystem::path m_Path;
 };
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// Loads the game scene, lets it settle (the sounds made on their workers included, since their
+// allocations are not the frames'), then times `frames` frames.
+nlohmann::json MeasureGameScene(GameHost& host, long frames) {
+    engine::Engine& engine = host.engine();
+    engine.log().SetEnabled(false);
+    engine.scenes().LoadScene(content::kGameSceneIndex);
+    if (const auto* sounds = engine.services().Get<content::GameSoundLibrary>()) sounds->WaitUntilMade();
+    host.RunFrames(kWarmUpFrames, kFrameSeconds);
+
+    std::vector<double> frameMilliseconds;
+    frameMilliseconds.reserve(static_cast<std::size_t>(frames));
+    const std::uint64_t allocationsBefore = AllocationCount();
+    for (long frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(kFrameSeconds);
+        const auto end = std::chrono::steady_clock::now();
+        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+
+    nlohmann::json figures{{"frame_ms_median", Percentile(frameMilliseconds, 0.5)},
+                           {"frame_ms_p99", Percentile(frameMilliseconds, 0.99)}};
+    if (IsCountingAllocations()) {
+        figures["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    } else {
+        figures["allocations_per_frame"] = nullptr;  // the sanitizer build owns operator new
+    }
+    return figures;
+}
+
+// The same through OpenGL in a 1280x720 window, each frame presented; null without a display or OpenGL.
+nlohmann::json MeasureThroughOpenGl(const std::filesystem::path& dataDirectory, const RunOptions& options) {
+    std::string failure = "no X11 or Wayland display is set";
+    std::unique_ptr<engine::Window> window;
+    if (HasDisplay()) {
+        window = engine::Window::Open(
+            {.title = "Lockup - bench", .width = 1280, .height = 720, .resizable = false}, failure);
+    }
+    if (!window) {
+        std::cerr << "lockup: no OpenGL figure (" << failure << "); run the bench under xvfb-run for one\n";
+        return nullptr;
+    }
+    GameHost host(dataDirectory, options.seed.value_or(1));
+    engine::Engine& engine = host.engine();
+    const glm::ivec2 pixels = window->drawableSize();
+    engine.screen().SetSize(pixels.x, pixels.y);
+    if (engine::UseOpenGl(engine, failure) == nullptr) {
+        std::cerr << "lockup: no OpenGL figure (OpenGL is not available: " << failure << ")\n";
+        return nullptr;
+    }
+    engine.hooks().Add(engine::FramePhase::Render, [&window] { window->SwapBuffers(); });
+    return MeasureGameScene(host, options.benchFrames);
+}
 }  // namespace
 
 int RunBench(const RunOptions& options) {
@@ -53,31 +120,13 @@ int RunBench(const RunOptions& options) {
         return 1;
     }
 
-    GameHost host(dataDirectory, options.seed.value_or(1));
-    host.engine().log().SetEnabled(false);
-    host.engine().scenes().LoadScene(content::kGameSceneIndex);
-    host.RunFrames(kWarmUpFrames, kFrameSeconds);
-
-    std::vector<double> frameMilliseconds;
-    frameMilliseconds.reserve(static_cast<std::size_t>(options.benchFrames));
-    const std::uint64_t allocationsBefore = AllocationCount();
-    for (long frame = 0; frame < options.benchFrames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        host.engine().Frame(kFrameSeconds);
-        const auto end = std::chrono::steady_clock::now();
-        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    const std::uint64_t allocations = AllocationCount() - allocationsBefore;
-
-    nlohmann::json figures{{"frames", options.benchFrames},
-                           {"frame_ms_median", Percentile(frameMilliseconds, 0.5)},
-                           {"frame_ms_p99", Percentile(frameMilliseconds, 0.99)}};
-    if (IsCountingAllocations()) {
-        figures["allocations_per_frame"] =
-            static_cast<double>(allocations) / static_cast<double>(options.benchFrames);
-    } else {
-        figures["allocations_per_frame"] = nullptr;  // the sanitizer build owns operator new
-    }
+    nlohmann::json figures;
+    {
+        GameHost host(dataDirectory, options.seed.value_or(1));
+        figures = MeasureGameScene(host, options.benchFrames);
+    }  // one engine runs at a time
+    figures["frames"] = options.benchFrames;
+    figures["opengl"] = MeasureThroughOpenGl(dataDirectory, options);
     std::cout << figures.dump() << std::endl;
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "content/sounds/GameSound.h"
 
+#include <exception>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "content/sounds/effects/EffectRecipes.h"
 #include "content/sounds/music/MusicLoop.h"
@@ -63,15 +66,38 @@ std::vector<float> SynthesiseEffect(GameSound sound) {
 
 }  // namespace
 
+int GameSoundChannels(GameSound sound) {
+    return sound == GameSound::MusicLoop ? 2 : 1;
+}
+
 engine::AudioClipPtr SynthesiseGameSound(GameSound sound) {
     const std::string name(GameSoundName(sound));
-    if (sound == GameSound::MusicLoop) return engine::AudioClip::Create(name, 2, SynthesiseMusicLoop());
-    return engine::AudioClip::Create(name, 1, SynthesiseEffect(sound));
+    if (sound == GameSound::MusicLoop) {
+        return engine::AudioClip::Create(name, GameSoundChannels(sound), SynthesiseMusicLoop());
+    }
+    return engine::AudioClip::Create(name, GameSoundChannels(sound), SynthesiseEffect(sound));
 }
 
 GameSoundLibrary::GameSoundLibrary() {
-    for (GameSound sound : kAllGameSounds)
-        m_Clips[static_cast<std::size_t>(sound)] = SynthesiseGameSound(sound);
+    for (GameSound sound : kAllGameSounds) {
+        std::promise<engine::AudioClipPtr> made;
+        m_Clips[static_cast<std::size_t>(sound)] = engine::AudioClip::CreateDeferred(
+            std::string(GameSoundName(sound)), GameSoundChannels(sound), made.get_future().share());
+        // Detached, so that a run which ends before its sounds are made (a test, a short headless run) does
+        // not wait for them; a worker shares nothing but the promise it fulfils.
+        std::thread([sound, made = std::move(made)]() mutable {
+            try {
+                made.set_value(SynthesiseGameSound(sound));
+            } catch (...) {
+                made.set_exception(std::current_exception());
+            }
+        }).detach();
+    }
+}
+
+void GameSoundLibrary::WaitUntilMade() const {
+    for (const engine::AudioClipPtr& clip : m_Clips)
+        clip->samples();
 }
 
 }  // namespace content

@@ -31,10 +31,15 @@ inline constexpr std::array kAllGameSounds{
 // The clip's name, as logs and the silent output report it: "click", "money-deducted", "music-loop" ...
 std::string_view GameSoundName(GameSound sound);
 
-// Makes the clip afresh: effects in mono, the music in stereo. Use a GameSoundLibrary to make each once.
+// Effects are mono, the music stereo.
+int GameSoundChannels(GameSound sound);
+
+// Makes the clip afresh. Use a GameSoundLibrary to make each once.
 engine::AudioClipPtr SynthesiseGameSound(GameSound sound);
 
-// The game's clips, each synthesised once when the library is made and shared from then on.
+// The game's clips, each synthesised once and shared from then on. Making them takes longer than loading
+// a scene, so each is made on a worker thread of its own while the game starts; a clip played before it
+// is done waits for it.
 class GameSoundLibrary {
 public:
     GameSoundLibrary();
@@ -42,6 +47,8 @@ public:
     const engine::AudioClipPtr& Get(GameSound sound) const {
         return m_Clips[static_cast<std::size_t>(sound)];
     }
+    // Returns once every clip is made.
+    void WaitUntilMade() const;
 
 private:
     std::array<engine::AudioClipPtr, kAllGameSounds.size()> m_Clips;

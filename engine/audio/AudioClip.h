@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,13 +19,20 @@ public:
     // that is not a whole number of frames, or a sample that is not a finite number.
     static std::shared_ptr<const AudioClip> Create(std::string name, int channels,
                                                    std::vector<float> samples);
+    // A clip whose samples are still being made, on another thread, as the clip `made` will hold. Its name
+    // and channels are known at once; reading its samples or length waits until `made` is ready, and
+    // rethrows what making it threw. Throws std::invalid_argument for a bad name or channel count.
+    static std::shared_ptr<const AudioClip> CreateDeferred(
+        std::string name, int channels, std::shared_future<std::shared_ptr<const AudioClip>> made);
 
     const std::string& name() const { return m_Name; }
     int channels() const { return m_Channels; }
     // One frame holds one sample per channel.
-    std::size_t frameCount() const { return m_Samples.size() / static_cast<std::size_t>(m_Channels); }
+    std::size_t frameCount() const { return samples().size() / static_cast<std::size_t>(m_Channels); }
     double length() const { return static_cast<double>(frameCount()) / kSampleRate; }
-    std::span<const float> samples() const { return m_Samples; }
+    std::span<const float> samples() const;
+    // Whether the samples can be read without waiting.
+    bool isReady() const;
 
 private:
     AudioClip(std::string name, int channels, std::vector<float> samples);
@@ -32,6 +40,7 @@ private:
     std::string m_Name;
     int m_Channels;
     std::vector<float> m_Samples;
+    std::shared_future<std::shared_ptr<const AudioClip>> m_Made;  // set for a deferred clip only
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_Parent = parent;
         parent->m_Children.push_back(this);
     }
+    MarkWorldDirty();
     targetScene.AdoptSubtree(gameObject(), parent == nullptr);
 
     if (worldPositionStays) {
@@ -59,6 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                  parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                  parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        MarkWorldDirty();
     }
     gameObject().RefreshActiveInHierarchy();
 }
@@ -70,6 +72,7 @@ void Transform::DetachFromParent() {
     }
     std::erase(m_Parent->m_Children, this);
     m_Parent = nullptr;
+    MarkWorldDirty();
 }
 
 Transform& Transform::root() {
@@ -129,6 +132,7 @@ glm::vec3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_LocalRotation = EulerToQuaternion(degrees);
+    MarkWorldDirty();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -136,32 +140,45 @@ glm::mat4 Transform::LocalMatrix() const {
            glm::scale(glm::mat4(1.0f), m_LocalScale);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 matrix = LocalMatrix();
-    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
-        matrix = at->LocalMatrix() * matrix;
-    return matrix;
+void Transform::MarkWorldDirty() {
+    if (m_World.dirty) return;
+    m_World.dirty = true;
+    for (Transform* child : m_Children)
+        child->MarkWorldDirty();
+}
+
+const Transform::WorldPoseCache& Transform::WorldPose() const {
+    if (!m_World.dirty) return m_World;
+    if (m_Parent == nullptr) {
+        m_World.matrix = LocalMatrix();
+        m_World.rotation = m_LocalRotation;
+    } else {
+        const WorldPoseCache& parent = m_Parent->WorldPose();
+        m_World.matrix = parent.matrix * LocalMatrix();
+        m_World.rotation = parent.rotation * m_LocalRotation;
+    }
+    m_World.dirty = false;
+    return m_World;
 }
 
 glm::vec3 Transform::position() const {
     if (m_Parent == nullptr) return m_LocalPosition;
-    return glm::vec3(m_Parent->localToWorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+    return glm::vec3(WorldPose().matrix[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     m_LocalPosition = m_Parent == nullptr ? position : m_Parent->InverseTransformPoint(position);
+    MarkWorldDirty();
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat world = m_LocalRotation;
-    for (const Transform* at = m_Parent; at != nullptr; at = at->m_Parent)
-        world = at->m_LocalRotation * world;
-    return world;
+    return WorldPose().rotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const glm::quat parentRotation = m_Parent == nullptr ? glm::quat(1, 0, 0, 0) : m_Parent->rotation();
     m_LocalRotation = glm::normalize(glm::inverse(parentRotation) * rotation);
+    MarkWorldDirty();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -193,6 +210,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
     m_LocalRotation = glm::normalize(m_LocalRotation * EulerToQuaternion(eulerDegrees));
+    MarkWorldDirty();
 }
 
 }  // namespace engine

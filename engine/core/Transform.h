@@ -12,7 +12,9 @@
 namespace engine {
 
 // Position, rotation and scale of a game object, relative to its parent, and its place among its siblings.
-// Property-style names as game code reads them (`position()`, `SetPosition`).
+// Property-style names as game code reads them (`position()`, `SetPosition`). The world pose is computed
+// once after a change of this transform or of one above it, and read from that cache until the next.
+// Main thread only.
 class Transform : public Component {
 public:
     Transform* parent() const { return m_Parent; }
@@ -32,11 +34,20 @@ public:
     Transform* Find(std::string_view path) const;
 
     const glm::vec3& localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_LocalPosition = position;
+        MarkWorldDirty();
+    }
     const glm::quat& localRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        MarkWorldDirty();
+    }
     const glm::vec3& localScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        MarkWorldDirty();
+    }
     // Euler angles in degrees, applied Z, then X, then Y.
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -53,7 +64,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return WorldPose().matrix; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -71,14 +82,24 @@ private:
     friend class Scene;
     friend class World;
 
+    struct WorldPoseCache {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool dirty = true;
+    };
+
     glm::mat4 LocalMatrix() const;
     void DetachFromParent();
+    // A dirty transform's whole subtree is dirty: a pose is only computed after its parent's.
+    void MarkWorldDirty();
+    const WorldPoseCache& WorldPose() const;
 
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+    mutable WorldPoseCache m_World;
 };
 
 }  // namespace engine

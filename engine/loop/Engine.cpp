@@ -75,7 +75,7 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_World.LateUpdate();
     m_Hooks.Run(FramePhase::LateTweens);
     m_Ui.RunInterfaceEvents();
-    m_Hooks.Run(FramePhase::InterfaceEvents);
+    if (m_Hooks.Run(FramePhase::InterfaceEvents)) m_Ui.InvalidateLayout();
     m_Ui.BuildDrawList();
     m_Renderer->RenderFrame(&m_Ui.drawList());
     m_Hooks.Run(FramePhase::Render);  // the window presents what was drawn
@@ -104,12 +104,15 @@ void Engine::SetPaused(bool paused) {
     m_Application.NotifyPaused(paused);
     m_Audio.SetPaused(paused);
     m_World.BroadcastApplicationPause(paused);
-    if (paused) m_Prefs.Commit();
+    if (!paused) return;
+    m_Prefs.Commit();
+    m_FileWriter.Flush();
 }
 
 void Engine::NotifyQuit() {
     m_World.BroadcastApplicationQuit();
     m_Prefs.Commit();
+    m_FileWriter.Flush();
 }
 
 }  // namespace engine

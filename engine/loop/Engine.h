@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/dispatch/MainThreadDispatcher.h"
 #include "engine/input/Input.h"
+#include "engine/io/BackgroundFileWriter.h"
 #include "engine/log/Logger.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/ServiceRegistry.h"
@@ -70,6 +71,8 @@ public:
     TweenSystem& tweens() { return m_Tweens; }
     ui::UiSystem& ui() { return m_Ui; }
     Renderer& renderer() { return *m_Renderer; }
+    // Where services append their files without making a frame wait; written out on pause and quit.
+    BackgroundFileWriter& fileWriter() { return m_FileWriter; }
 
     // Puts another renderer in place of the current one (a window's OpenGL renderer in place of the null one
     // the engine starts with); the cameras and meshes already enabled join it. When `make` gives nothing, a
@@ -79,14 +82,18 @@ public:
     // Runs one frame that lasted `unscaledDeltaSeconds` of real (or simulated) time.
     void Frame(double unscaledDeltaSeconds);
 
-    // The application went to the background or came back; preferences are committed on pausing.
+    // The application went to the background or came back; preferences are committed and the background
+    // writes finished on pausing.
     void SetPaused(bool paused);
-    // The application is closing: components hear it and the preferences are committed.
+    // The application is closing: components hear it, the preferences are committed and the background
+    // writes finished.
     void NotifyQuit();
 
 private:
     void RunFixedSteps();
 
+    // First, so that it outlives every service that appends through it.
+    BackgroundFileWriter m_FileWriter;
     Logger m_Log;
     AudioSystem m_Audio;
     PhysicsWorld m_Physics;

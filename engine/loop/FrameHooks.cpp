@@ -13,10 +13,14 @@ void FrameHooks::Remove(HookId id) {
     std::erase_if(m_Hooks, [id](const Hook& hook) { return hook.id == id; });
 }
 
-void FrameHooks::Run(FramePhase phase) const {
+bool FrameHooks::Run(FramePhase phase) const {
+    bool ran = false;
     for (const Hook& hook : m_Hooks) {
-        if (hook.phase == phase) hook.run();
+        if (hook.phase != phase) continue;
+        hook.run();
+        ran = true;
     }
+    return ran;
 }
 
 }  // namespace engine

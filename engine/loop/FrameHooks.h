@@ -17,7 +17,8 @@ public:
 
     HookId Add(FramePhase phase, std::function<void()> hook);
     void Remove(HookId id);
-    void Run(FramePhase phase) const;
+    // Runs the hooks of one phase in the order they were added; false when the phase has none.
+    bool Run(FramePhase phase) const;
 
 private:
     struct Hook {

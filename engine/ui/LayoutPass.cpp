@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -47,14 +46,16 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 
 void LayoutPass::Run(std::span<Canvas* const> canvases, const Screen& screen, UiFrame& frame) {
     frame.Clear();
-    std::vector<Canvas*> roots;
-    roots.reserve(canvases.size());
+    m_Roots.clear();
     for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
+        if (!canvas->isRootCanvas()) continue;
+        // Insertion keeps canvases of equal order in the order they came, without a sort buffer.
+        auto at = m_Roots.end();
+        while (at != m_Roots.begin() && (*(at - 1))->sortingOrder() > canvas->sortingOrder())
+            --at;
+        m_Roots.insert(at, canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (Canvas* canvas : roots) {
+    for (Canvas* canvas : m_Roots) {
         canvas->FitToScreen(screen);
         CanvasLayout& out = frame.AddCanvas(*canvas, canvas->scaleFactor(), canvas->sortingOrder());
         Visit(*canvas->rectTransform(), Rect{}, glm::mat4(1.0f), GroupState{}, std::nullopt, true, out);

@@ -20,9 +20,9 @@ namespace {
 constexpr int kLargestPixelSize = 256;
 }  // namespace
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == m_Text) return;
-    m_Text = std::move(text);
+    m_Text.assign(text);  // keeps the storage, so a text that keeps changing stops allocating
     Changed();
 }
 
@@ -102,8 +102,8 @@ void Text::PrepareForDraw(TextResources& resources, float canvasScale, const Rec
     if (key == m_LaidOut) return;
     m_LaidOut = key;
     m_Quads.clear();
-    m_Layout =
-        LayOutText(ParseRichText(m_Text, m_RichText, m_FontStyle == FontStyle::Bold), Settings(font), rect);
+    LayOutText(m_Parser.Parse(m_Text, m_RichText, m_FontStyle == FontStyle::Bold), Settings(font), rect,
+               m_Layout);
     if (font == nullptr || m_FontSize == 0) return;
 
     // Atlas glyphs are measured in pixels at `pixelSize`; the layout is in canvas units at the font size.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -19,7 +20,7 @@ enum class FontStyle { Normal, Bold };
 class Text : public Graphic {
 public:
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     // The font; null uses the interface's default.
     const Font* font() const { return m_Font; }
     void SetFont(const Font* font);
@@ -77,6 +78,7 @@ private:
     std::uint64_t m_Version = 1;
 
     LayoutKey m_LaidOut;
+    RichTextParser m_Parser;
     TextLayout m_Layout;
     std::vector<GlyphQuad> m_Quads;
 };

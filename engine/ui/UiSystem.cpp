@@ -63,12 +63,17 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 void UiSystem::UpdateLayout() {
-    LayoutPass::Run(m_Canvases, m_Screen, m_Frame);
+    m_Layout.Run(m_Canvases, m_Screen, m_Frame);
 }
 
 void UiSystem::RunInterfaceEvents() {
     UpdateLayout();
-    m_Events.Process();
+    // Without a handler called nothing can have moved between here and the drawing, so that layout holds.
+    m_LayoutHoldsForDrawing = !m_Events.Process();
+}
+
+void UiSystem::InvalidateLayout() {
+    m_LayoutHoldsForDrawing = false;
 }
 
 void UiSystem::PrepareTexts() {
@@ -90,7 +95,8 @@ void UiSystem::PrepareTexts() {
 }
 
 void UiSystem::BuildDrawList() {
-    UpdateLayout();
+    if (!m_LayoutHoldsForDrawing) UpdateLayout();
+    m_LayoutHoldsForDrawing = false;  // the next frame's updates may change anything
     PrepareTexts();
     m_DrawList.Clear();
     QuadWriter writer(m_DrawList, m_Atlas);

@@ -5,6 +5,7 @@
 
 #include "engine/loop/FrameHooks.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/FontLibrary.h"
@@ -28,10 +29,10 @@ struct UiSystemConfig {
 };
 
 // The interface: the canvases in the scenes, their layout, the pointer events on them and what they draw.
-// Each frame it lays the canvases out and sends the pointer events (`RunInterfaceEvents`), then lays them
-// out again with whatever the handlers changed and fills the draw list the renderer draws over the 3D view
-// (`BuildDrawList`). One exists at a time, made before any scene with an interface is loaded; components
-// reach it through `Current()`.
+// Each frame it lays the canvases out and sends the pointer events (`RunInterfaceEvents`), then fills the
+// draw list the renderer draws over the 3D view (`BuildDrawList`), laying the canvases out again first only
+// when an event handler may have changed them. One exists at a time, made before any scene with an interface
+// is loaded; components reach it through `Current()`.
 class UiSystem {
 public:
     UiSystem(const Input& input, const Screen& screen, const Time& time, Logger& log,
@@ -45,6 +46,8 @@ public:
 
     void UpdateLayout();
     void RunInterfaceEvents();
+    // Code that changed the interface after the events and before the drawing asks for a fresh layout.
+    void InvalidateLayout();
     void BuildDrawList();
     const UiDrawList& drawList() const { return m_DrawList; }
 
@@ -79,6 +82,7 @@ private:
     Logger& m_Log;
     FontLibrary m_Fonts;
     GlyphAtlas m_Atlas;
+    LayoutPass m_Layout;
     UiFrame m_Frame;
     EventSystem m_Events;
     UiDrawList m_DrawList;
@@ -86,6 +90,7 @@ private:
     FrameHooks* m_Hooks = nullptr;
     std::vector<FrameHooks::HookId> m_HookIds;
     bool m_ReportedFullAtlas = false;
+    bool m_LayoutHoldsForDrawing = false;  // nothing ran since the events' layout
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "game/shop/GameTimer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -73,7 +75,12 @@ void GameTimer::NotifyTimeChange() {
 
     const int hours12 = hours % 12 == 0 ? 12 : hours % 12;
     char timeText[32];
-    std::snprintf(timeText, sizeof timeText, "%02d:%02d %s", hours12, minutes, period);
-    const std::string dayText = dayName + " / Week" + std::to_string(FloorDiv(days, 7) + 1);
-    OnTimerUpdated.Raise(dayText, timeText);
+    const int timeLength = std::snprintf(timeText, sizeof timeText, "%02d:%02d %s", hours12, minutes, period);
+    m_TimeText.assign(timeText, static_cast<std::size_t>(std::max(timeLength, 0)));
+    char week[16];
+    const char* weekEnd = std::to_chars(week, week + sizeof week, FloorDiv(days, 7) + 1).ptr;
+    m_DayText.assign(dayName);
+    m_DayText.append(" / Week");
+    m_DayText.append(week, static_cast<std::size_t>(weekEnd - week));
+    OnTimerUpdated.Raise(m_DayText, m_TimeText);
 }

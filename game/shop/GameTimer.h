@@ -44,4 +44,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The texts last raised; kept so that formatting them every frame reuses their storage.
+    std::string m_DayText;
+    std::string m_TimeText;
 };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/loop/Engine.h"
+
 namespace platform {
 
 namespace {
@@ -23,7 +25,22 @@ Outbox::Outbox(const std::filesystem::path& dataDirectory, std::string_view serv
 
 bool Outbox::Append(nlohmann::json record) {
     record["sent_at"] = UtcTimestamp();
-    const std::string line = record.dump() + "\n";
+    std::string line = record.dump() + "\n";
+    // After a failed background write each line is tried at once, so a false return is a line really lost,
+    // until the disk takes them again.
+    if (!engine::Engine::HasInstance() || m_WriteFailed->load()) {
+        const bool written = WriteNow(line);
+        if (written) m_WriteFailed->store(false);
+        return written;
+    }
+    engine::Engine::Get().fileWriter().Append(m_File, std::move(line),
+                                              [failed = m_WriteFailed](bool written) {
+                                                  if (!written) failed->store(true);
+                                              });
+    return true;
+}
+
+bool Outbox::WriteNow(const std::string& line) {
     std::lock_guard lock(m_Mutex);
     std::error_code error;
     std::filesystem::create_directories(m_File.parent_path(), error);

@@ -45,6 +45,7 @@ void EventSystem::SetPixelDragThreshold(int pixels) {
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (object == m_Selected.Get()) return;
+    m_SentEvents = true;
     GameObject* previous = m_Selected.Get();
     m_Selected = object;
     events::Execute<IDeselectHandler>(previous, [](IDeselectHandler& handler) { handler.OnDeselect(); });
@@ -67,9 +68,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return false;
 }
 
-void EventSystem::Process() {
+bool EventSystem::Process() {
+    m_SentEvents = false;
     ProcessMouse();
     ProcessTouches();
+    return m_SentEvents;
 }
 
 bool EventSystem::MousePresent() const {
@@ -128,6 +131,7 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::Press(PointerEventData& pointer) {
+    m_SentEvents = true;
     pointer.eligibleForClick = true;
     pointer.delta = glm::vec2(0.0f);
     pointer.dragging = false;
@@ -162,6 +166,7 @@ void EventSystem::Press(PointerEventData& pointer) {
 }
 
 void EventSystem::Release(PointerEventData& pointer, bool allowClick) {
+    m_SentEvents = true;
     events::Execute<IPointerUpHandler>(pointer.pointerPress.Get(),
                                        [&](IPointerUpHandler& handler) { handler.OnPointerUp(pointer); });
     GameObject* clickHandler =
@@ -190,6 +195,7 @@ void EventSystem::Release(PointerEventData& pointer, bool allowClick) {
 
 void EventSystem::Drag(PointerEventData& pointer) {
     if (!pointer.IsPointerMoving() || !pointer.pointerDrag) return;
+    m_SentEvents = true;
     if (!pointer.dragging) {
         const glm::vec2 moved = pointer.position - pointer.pressPosition;
         const auto threshold = static_cast<float>(m_DragThreshold);
@@ -214,6 +220,7 @@ void EventSystem::EnterAndExit(PointerEventData& pointer, GameObject* newEnter) 
     if (newEnter == nullptr || !pointer.pointerEnter) {
         const std::vector<Ref<GameObject>> hovered = std::move(pointer.hovered);
         pointer.hovered.clear();
+        if (!hovered.empty()) m_SentEvents = true;
         for (const Ref<GameObject>& object : hovered) {
             events::Execute<IPointerExitHandler>(
                 object.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(pointer); });
@@ -225,6 +232,7 @@ void EventSystem::EnterAndExit(PointerEventData& pointer, GameObject* newEnter) 
         pointer.pointerEnter = nullptr;
     }
     if (pointer.pointerEnter.Get() == newEnter) return;
+    m_SentEvents = true;
 
     // The chains are taken before any handler runs, since a handler may change the hierarchy.
     GameObject* common = FindCommonRoot(pointer.pointerEnter.Get(), newEnter);

@@ -40,8 +40,9 @@ public:
     // The same for one pointer: the mouse (`PointerEventData::kMousePointerId`) or a touch by finger id.
     bool IsPointerOverGameObject(int pointerId) const;
 
-    // One frame of pointer events, against the frame's layout.
-    void Process();
+    // One frame of pointer events, against the frame's layout. Returns whether any handler may have run,
+    // and so may have changed the interface since the layout.
+    bool Process();
 
 private:
     bool MousePresent() const;
@@ -60,7 +61,8 @@ private:
     int m_DragThreshold = kDefaultDragThreshold;
     Ref<GameObject> m_Selected;
     std::map<int, PointerEventData> m_Pointers;
-    bool m_MouseSeen = false;  // the mouse has reported a position or a press
+    bool m_MouseSeen = false;   // the mouse has reported a position or a press
+    bool m_SentEvents = false;  // during Process: some handler may have been called
 };
 
 }  // namespace engine::ui

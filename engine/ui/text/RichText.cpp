@@ -14,49 +14,54 @@ bool StartsWith(const std::vector<char32_t>& codes, std::size_t at, std::u32stri
     return at + tag.size() <= codes.size() &&
            std::equal(tag.begin(), tag.end(), codes.begin() + static_cast<std::ptrdiff_t>(at));
 }
-
-// Marks which `<b>` and `</b>` tags pair up, so that unpaired ones can be shown as text.
-std::vector<bool> FindPairedTags(const std::vector<char32_t>& codes) {
-    std::vector<bool> paired(codes.size(), false);
-    std::vector<std::size_t> open;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
-        if (StartsWith(codes, at, kOpenBold)) {
-            open.push_back(at);
-        } else if (StartsWith(codes, at, kCloseBold) && !open.empty()) {
-            paired[open.back()] = true;
-            paired[at] = true;
-            open.pop_back();
-        }
-    }
-    return paired;
-}
 }  // namespace
 
 std::vector<StyledCharacter> ParseRichText(std::string_view utf8, bool markup, bool boldByDefault) {
-    const std::vector<char32_t> codes = DecodeUtf8(utf8);
-    std::vector<StyledCharacter> styled;
-    styled.reserve(codes.size());
-    if (!markup) {
-        for (char32_t code : codes)
-            styled.push_back({code, boldByDefault});
-        return styled;
+    RichTextParser parser;
+    return parser.Parse(utf8, markup, boldByDefault);
+}
+
+// Marks which `<b>` and `</b>` tags pair up, so that unpaired ones can be shown as text.
+void RichTextParser::FindPairedTags() {
+    m_Paired.assign(m_Codes.size(), false);
+    m_Open.clear();
+    for (std::size_t at = 0; at < m_Codes.size(); ++at) {
+        if (StartsWith(m_Codes, at, kOpenBold)) {
+            m_Open.push_back(at);
+        } else if (StartsWith(m_Codes, at, kCloseBold) && !m_Open.empty()) {
+            m_Paired[m_Open.back()] = true;
+            m_Paired[at] = true;
+            m_Open.pop_back();
+        }
     }
-    const std::vector<bool> paired = FindPairedTags(codes);
+}
+
+const std::vector<StyledCharacter>& RichTextParser::Parse(std::string_view utf8, bool markup,
+                                                          bool boldByDefault) {
+    DecodeUtf8(utf8, m_Codes);
+    m_Styled.clear();
+    m_Styled.reserve(m_Codes.size());
+    if (!markup) {
+        for (char32_t code : m_Codes)
+            m_Styled.push_back({code, boldByDefault});
+        return m_Styled;
+    }
+    FindPairedTags();
     int boldDepth = 0;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
-        if (paired[at] && StartsWith(codes, at, kOpenBold)) {
+    for (std::size_t at = 0; at < m_Codes.size(); ++at) {
+        if (m_Paired[at] && StartsWith(m_Codes, at, kOpenBold)) {
             ++boldDepth;
             at += kOpenBold.size() - 1;
             continue;
         }
-        if (paired[at] && StartsWith(codes, at, kCloseBold)) {
+        if (m_Paired[at] && StartsWith(m_Codes, at, kCloseBold)) {
             --boldDepth;
             at += kCloseBold.size() - 1;
             continue;
         }
-        styled.push_back({codes[at], boldByDefault || boldDepth > 0});
+        m_Styled.push_back({m_Codes[at], boldByDefault || boldDepth > 0});
     }
-    return styled;
+    return m_Styled;
 }
 
 }  // namespace engine::ui

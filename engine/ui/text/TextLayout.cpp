@@ -46,15 +46,14 @@ private:
     const TextLayoutSettings& m_Settings;
 };
 
-struct LineRange {
-    std::size_t first;
-    std::size_t end;  // trailing spaces excluded
-    float width;
-};
+TextLine LineOf(std::size_t first, std::size_t end, float width) {
+    return TextLine{first, end - first, width, 0.0f};
+}
 
-// Greedy line breaking of the characters [first, end), which hold no newline.
+// Greedy line breaking of the characters [first, end), which hold no newline. The lines' baselines are left
+// for the placement.
 void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, std::size_t first,
-                    std::size_t end, float maxWidth, std::vector<LineRange>& lines) {
+                    std::size_t end, float maxWidth, std::vector<TextLine>& lines) {
     constexpr float kSlack = 0.001f;  // a line exactly as wide as the rectangle still fits
     std::size_t lineStart = first;
     float penX = 0.0f;
@@ -81,10 +80,10 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
         float advance = pen.Advance(at, previous);
         if (penX + advance > maxWidth + kSlack && visibleEnd > lineStart) {
             if (breakAt != Pen::kNone && breakAt <= at) {
-                lines.push_back({lineStart, breakLineEnd, breakLineWidth});
+                lines.push_back(LineOf(lineStart, breakLineEnd, breakLineWidth));
                 lineStart = breakAt;
             } else {
-                lines.push_back({lineStart, at, penX});  // a word wider than the line breaks inside
+                lines.push_back(LineOf(lineStart, at, penX));  // a word wider than the line breaks inside
                 lineStart = at;
             }
             // The word carried over starts the new line; spaces that ended the old line are dropped.
@@ -103,7 +102,7 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
         visibleWidth = penX;
     }
     lines.push_back(
-        {lineStart, std::max(visibleEnd, lineStart), visibleEnd > lineStart ? visibleWidth : 0.0f});
+        LineOf(lineStart, std::max(visibleEnd, lineStart), visibleEnd > lineStart ? visibleWidth : 0.0f));
 }
 
 float HorizontalFactor(TextAnchor anchor) {
@@ -141,12 +140,23 @@ float VerticalFactor(TextAnchor anchor) {  // 1 for the top, 0 for the bottom
 TextLayout LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings,
                       const Rect& rect) {
     TextLayout layout;
-    if (settings.font == nullptr || text.empty()) return layout;
+    LayOutText(text, settings, rect, layout);
+    return layout;
+}
+
+void LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings,
+                const Rect& rect, TextLayout& layout) {
+    layout.glyphs.clear();
+    layout.lines.clear();
+    layout.width = 0.0f;
+    layout.height = 0.0f;
+    if (settings.font == nullptr || text.empty()) return;
 
     const Pen pen(text, settings);
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float maxWidth = wrap ? std::max(rect.width, 0.0f) : std::numeric_limits<float>::infinity();
-    std::vector<LineRange> ranges;
+    // Every line is broken first, since the size counts the lines truncation hides.
+    std::vector<TextLine>& ranges = layout.lines;
     std::size_t paragraphStart = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at == text.size() || text[at].code == U'\n') {
@@ -168,36 +178,33 @@ TextLayout LayOutText(const std::vector<StyledCharacter>& text, const TextLayout
         while (shown > 0 && blockHeight(shown) > rect.height + 0.001f)
             --shown;
     }
-    for (const LineRange& range : ranges)
+    for (const TextLine& range : ranges)
         layout.width = std::max(layout.width, range.width);
     layout.height = blockHeight(ranges.size());
+    ranges.resize(shown);
 
     const float horizontal = HorizontalFactor(settings.alignment);
     const float vertical = VerticalFactor(settings.alignment);
     const float shownHeight = blockHeight(shown);
     const float top = rect.y + shownHeight + (rect.height - shownHeight) * vertical;
     for (std::size_t index = 0; index < shown; ++index) {
-        const LineRange& range = ranges[index];
-        TextLine line;
-        line.firstCharacter = range.first;
-        line.characterCount = range.end - range.first;
-        line.width = range.width;
+        TextLine& line = layout.lines[index];
         line.baseline = top - ascent - static_cast<float>(index) * lineHeight;
-        layout.lines.push_back(line);
 
-        float penX = rect.x + (rect.width - range.width) * horizontal;
-        for (std::size_t at = range.first; at < range.end; ++at) {
-            const float advance = pen.Advance(at, at == range.first ? Pen::kNone : at - 1);
+        const std::size_t first = line.firstCharacter;
+        const std::size_t end = first + line.characterCount;
+        float penX = rect.x + (rect.width - line.width) * horizontal;
+        for (std::size_t at = first; at < end; ++at) {
+            const float advance = pen.Advance(at, at == first ? Pen::kNone : at - 1);
             const Font& face = pen.FaceOf(at);
             const int glyph = face.GlyphIndex(text[at].code);
             // Kerning moves this character; it is part of the advance measured from the previous one.
-            const float kerning = at == range.first ? 0.0f : advance - face.Advance(glyph, settings.fontSize);
+            const float kerning = at == first ? 0.0f : advance - face.Advance(glyph, settings.fontSize);
             if (!IsSpace(text[at].code))
                 layout.glyphs.push_back({&face, glyph, {penX + kerning, line.baseline}});
             penX += advance;
         }
     }
-    return layout;
 }
 
 }  // namespace engine::ui

@@ -63,5 +63,8 @@ struct TextLayout {
 // places them in `rect` by the alignment.
 TextLayout LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings,
                       const Rect& rect);
+// The same into `layout`, replacing what it held and keeping its storage.
+void LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings,
+                const Rect& rect, TextLayout& layout);
 
 }  // namespace engine::ui

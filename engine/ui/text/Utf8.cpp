@@ -10,6 +10,12 @@ bool IsContinuation(unsigned char byte) {
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> codes;
+    DecodeUtf8(text, codes);
+    return codes;
+}
+
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& codes) {
+    codes.clear();
     codes.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
@@ -49,7 +55,6 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
         codes.push_back(code);
         at += static_cast<std::size_t>(length);
     }
-    return codes;
 }
 
 }  // namespace engine::ui

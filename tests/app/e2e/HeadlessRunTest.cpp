@@ -86,14 +86,22 @@ TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
-TEST(HeadlessRunTest, BenchPrintsItsFigures) {
+TEST(HeadlessRunTest, BenchPrintsItsFiguresAndTheSettledGameSceneAllocatesNothing) {
     const auto result = RunLockup({"--bench", "--frames", "30"});
     ASSERT_EQ(result.exitCode, 0);
     const nlohmann::json figures = nlohmann::json::parse(result.out);
     EXPECT_EQ(figures.at("frames"), 30);
     EXPECT_GT(figures.at("frame_ms_median").get<double>(), 0.0);
     EXPECT_GE(figures.at("frame_ms_p99").get<double>(), figures.at("frame_ms_median").get<double>());
-    EXPECT_TRUE(figures.contains("allocations_per_frame"));
+    const nlohmann::json& allocations = figures.at("allocations_per_frame");
+    if (!allocations.is_null()) {  // null: a sanitizer build
+        EXPECT_EQ(allocations.get<double>(), 0.0);
+    }
+    // Without a display there is no OpenGL figure; with one it has the same fields.
+    const nlohmann::json& opengl = figures.at("opengl");
+    if (!opengl.is_null()) {
+        EXPECT_GT(opengl.at("frame_ms_median").get<double>(), 0.0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
 
 #include "tests/support/TestWorld.h"
 
@@ -40,6 +45,69 @@ TEST_F(HierarchyTest, ParentingKeepsTheWorldPoseUnlessAskedNotTo) {
     // rotated 90 degrees about up, +Z turns to +X, and the parent doubles the distance
     EXPECT_TRUE(Near(local.transform().position(), {12, 0, 0}));
     EXPECT_TRUE(Near(parent.transform().forward(), {1, 0, 0}));
+}
+
+// World poses are cached once read; every change above or at a transform must reach what it reports next.
+TEST(WorldPoseCacheTest, AWorldPoseReadOnceFollowsEveryLaterChangeAboveIt) {
+    struct Change {
+        const char* name;
+        std::function<void(Transform& root, Transform& middle, Transform& other)> apply;
+        glm::vec3 leafPosition;
+    };
+    // The leaf sits one unit along +Z of the middle, which sits at (0, 0, 1) under the root at the origin.
+    const std::vector<Change> changes{
+        {"root moved",
+         [](Transform& root, Transform&, Transform&) {
+             root.SetLocalPosition({5, 0, 0});
+         },
+         {5, 0, 2}},
+        {"root turned",
+         [](Transform& root, Transform&, Transform&) {
+             root.SetEulerAngles({0, 90, 0});
+         },
+         {2, 0, 0}},
+        {"root scaled",
+         [](Transform& root, Transform&, Transform&) {
+             root.SetLocalScale({3, 3, 3});
+         },
+         {0, 0, 6}},
+        {"middle moved in the world",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.SetPosition({0, 4, 1});
+         },
+         {0, 4, 2}},
+        {"middle turned locally",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.Rotate({0, -90, 0});
+         },
+         {-1, 0, 1}},
+        {"middle moved under another parent, keeping its local pose",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); },
+         {7, 0, 2}},
+        {"middle moved to the top, keeping its world pose",
+         [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr); },
+         {0, 0, 2}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        TestWorld fresh;
+        Transform& root = fresh.Create("root").transform();
+        Transform& other = fresh.Create("other").transform();
+        other.SetPosition({7, 0, 0});
+        Transform& middle = fresh.Create("middle").transform();
+        middle.SetParent(&root);
+        middle.SetLocalPosition({0, 0, 1});
+        Transform& leaf = fresh.Create("leaf").transform();
+        leaf.SetParent(&middle, false);
+        leaf.SetLocalPosition({0, 0, 1});
+        ASSERT_TRUE(Near(leaf.position(), {0, 0, 2}));  // cached from here on
+
+        change.apply(root, middle, other);
+        EXPECT_TRUE(Near(leaf.position(), change.leafPosition)) << glm::to_string(leaf.position());
+        EXPECT_TRUE(Near(glm::vec3(leaf.localToWorldMatrix()[3]), change.leafPosition));
+        EXPECT_TRUE(Near(leaf.TransformPoint({0, 0, 0}), change.leafPosition));
+        EXPECT_TRUE(Near(leaf.forward(), glm::normalize(glm::vec3(leaf.localToWorldMatrix()[2]))));
+    }
 }
 
 TEST_F(HierarchyTest, EulerAnglesRoundTrip) {

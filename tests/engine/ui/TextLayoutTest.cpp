@@ -122,6 +122,29 @@ TEST_F(TextLayoutTest, WrapsAtSpacesSoNoLineIsWiderThanTheRectangle) {
     EXPECT_FLOAT_EQ(layout.lines[0].width, Width("Sign in to the")) << "trailing spaces do not count";
 }
 
+// A text that changes is laid out again into the buffers of its last layout and parse.
+TEST_F(TextLayoutTest, LayingOutAgainIntoUsedBuffersLeavesNothingOfTheLastText) {
+    engine::ui::RichTextParser parser;
+    TextLayout reused;
+    const Rect rect{0, 0, Width("Wednesday") + 1.0f, 1000};
+    LayOutText(parser.Parse("<b>Wednesday</b> / Week 12 and more words to wrap", true, false), settings, rect,
+               reused);
+    ASSERT_GT(reused.lines.size(), 2u);
+    for (const std::string_view text : {"Mon", "", "<b>x</b> y"}) {
+        SCOPED_TRACE(text);
+        LayOutText(parser.Parse(text, true, false), settings, rect, reused);
+        const TextLayout fresh = Lay(text, rect);
+        ASSERT_EQ(reused.lines.size(), fresh.lines.size());
+        ASSERT_EQ(reused.glyphs.size(), fresh.glyphs.size());
+        for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+            EXPECT_EQ(reused.glyphs[i].font, fresh.glyphs[i].font);
+            EXPECT_EQ(reused.glyphs[i].pen, fresh.glyphs[i].pen);
+        }
+        EXPECT_EQ(reused.width, fresh.width);
+        EXPECT_EQ(reused.height, fresh.height);
+    }
+}
+
 TEST_F(TextLayoutTest, AWordLongerThanALineBreaksInsideAndNewlinesAlwaysBreak) {
     const std::string text = "Storageunit\n\nok";
     const TextLayout layout = Lay(text, {0, 0, Width("Storage") + 0.5f, 1000});
