@@ -5,7 +5,8 @@ target_include_directories(lockup_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lockup_options INTERFACE
     LOCKUP_VERSION="${PROJECT_VERSION}"
     LOCKUP_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
-    LOCKUP_IS_DEBUG_BUILD=$<BOOL:${LOCKUP_DEBUG_BUILD}>)
+    LOCKUP_IS_DEBUG_BUILD=$<BOOL:${LOCKUP_DEBUG_BUILD}>
+    LOCKUP_GLES_BY_DEFAULT=$<BOOL:${LOCKUP_GLES}>)
 
 if(LOCKUP_SANITIZE)
     target_compile_options(lockup_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

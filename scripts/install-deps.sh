@@ -11,6 +11,7 @@ packages=(
     libsdl2-dev
     libstb-dev fonts-dejavu-core
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
+    libegl1 libgles2
 )
 
 missing=()

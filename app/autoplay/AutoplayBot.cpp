@@ -7,10 +7,10 @@
 namespace app::autoplay {
 
 AutoplayBot::AutoplayBot(engine::Engine& engine, std::ostream& out,
-                         std::vector<std::unique_ptr<AutoplayStep>> steps, double runLimit)
+                         std::vector<std::unique_ptr<AutoplayStep>> steps, double runLimit, Hands hands)
     : m_Engine(engine),
       m_Report(out),
-      m_Context(engine, m_Report),
+      m_Context(engine, m_Report, hands),
       m_Steps(std::move(steps)),
       m_RunLimit(runLimit) {
     // Thinking comes first in the frame, then the scripted input reports what the bot decided, before the

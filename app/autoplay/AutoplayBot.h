@@ -26,7 +26,7 @@ public:
     static constexpr double kDefaultRunLimit = 900.0;  // game seconds
 
     AutoplayBot(engine::Engine& engine, std::ostream& out, std::vector<std::unique_ptr<AutoplayStep>> steps,
-                double runLimit = kDefaultRunLimit);
+                double runLimit = kDefaultRunLimit, Hands hands = Hands::KeysAndTouch);
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;

@@ -5,8 +5,8 @@
 
 namespace app::autoplay {
 
-BotContext::BotContext(engine::Engine& engine, AutoplayReport& report)
-    : m_Engine(engine), m_Report(report), m_Ui(engine), m_Game(engine, m_Ui), m_Input(engine.input()) {}
+BotContext::BotContext(engine::Engine& engine, AutoplayReport& report, Hands hands)
+    : m_Engine(engine), m_Report(report), m_Ui(engine), m_Game(engine, m_Ui), m_Input(engine, m_Ui, hands) {}
 
 double BotContext::now() const {
     return m_Engine.time().time();

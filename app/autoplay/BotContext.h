@@ -19,7 +19,7 @@ class AutoplayReport;
 // summary it fills in and the report it writes progress lines to.
 class BotContext {
 public:
-    BotContext(engine::Engine& engine, AutoplayReport& report);
+    BotContext(engine::Engine& engine, AutoplayReport& report, Hands hands = Hands::KeysAndTouch);
 
     UiLocator& ui() { return m_Ui; }
     const GameObserver& game() const { return m_Game; }

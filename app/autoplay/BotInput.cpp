@@ -1,14 +1,29 @@
 #include "app/autoplay/BotInput.h"
 
+#include "app/autoplay/TouchControls.h"
 #include "engine/input/InputScript.h"
+#include "engine/loop/Engine.h"
 
 namespace app::autoplay {
+
+BotInput::BotInput(engine::Input& input) : m_Pointer(input), m_Keys(input) {}
+
+BotInput::BotInput(engine::Engine& engine, const UiLocator& ui, Hands hands) : BotInput(engine.input()) {
+    if (hands == Hands::TouchOnly)
+        m_Touch = std::make_unique<TouchControls>(engine.input(), engine.time(), ui);
+}
+
+BotInput::~BotInput() = default;
 
 void BotInput::Tap(const glm::vec2& point) {
     m_Pointer.Play(engine::InputScript().Tap(point, engine::ScriptPointer::Finger(kFinger)));
 }
 
 void BotInput::HoldKeys(const std::set<engine::Key>& keys) {
+    if (m_Touch) {
+        m_Held = keys;  // played as touches frame by frame
+        return;
+    }
     if (keys == m_Held) return;
     // Every change lands in the same frame, so turning and walking start and stop together.
     engine::InputScript change;
@@ -28,12 +43,14 @@ void BotInput::HoldKeys(const std::set<engine::Key>& keys) {
 void BotInput::ReleaseAll() {
     m_Pointer.Stop();
     m_Keys.Stop();
+    if (m_Touch) m_Touch->ReleaseAll();
     m_Held.clear();
 }
 
 void BotInput::Advance() {
     m_Pointer.Advance();
     m_Keys.Advance();
+    if (m_Touch) m_Touch->Advance(m_Held);
 }
 
 }  // namespace app::autoplay

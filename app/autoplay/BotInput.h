@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 
 #include <glm/glm.hpp>
@@ -8,17 +9,29 @@
 #include "engine/input/ScriptedInputPlayer.h"
 
 namespace engine {
+class Engine;
 class Input;
-}
+}  // namespace engine
 
 namespace app::autoplay {
 
+class TouchControls;
+class UiLocator;
+
+// How the bot's hands reach the game: keys for walking, looking and driving with taps for the rest (a
+// desktop player), or touches alone (a phone player).
+enum class Hands { KeysAndTouch, TouchOnly };
+
 // The bot's hands: taps with a finger on the screen and keys held down, reported to the input the way a
-// window reports a player's (through scripted input). Advance once a frame before the input takes the
-// frame's events.
+// window reports a player's (through scripted input). With touches only, what the held keys would do is
+// done on the on-screen controls instead. Advance once a frame before the input takes the frame's events.
 class BotInput {
 public:
-    explicit BotInput(engine::Input& input) : m_Pointer(input), m_Keys(input) {}
+    explicit BotInput(engine::Input& input);
+    BotInput(engine::Engine& engine, const UiLocator& ui, Hands hands);
+    ~BotInput();
+    BotInput(const BotInput&) = delete;
+    BotInput& operator=(const BotInput&) = delete;
 
     // A finger goes down at the point in the next frame and lifts in the frame after.
     void Tap(const glm::vec2& point);
@@ -38,6 +51,7 @@ private:
     engine::ScriptedInputPlayer m_Pointer;
     engine::ScriptedInputPlayer m_Keys;
     std::set<engine::Key> m_Held;
+    std::unique_ptr<TouchControls> m_Touch;  // with touches only
 };
 
 }  // namespace app::autoplay

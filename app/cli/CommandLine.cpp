@@ -12,9 +12,12 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  lockup                                   play in a window; with no display, the autoplay demo\n"
     "  lockup --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
-    "  lockup [--headless] --autoplay [--seconds S] [--seed N] [--data-dir DIR]\n"
-    "                                           the bot plays to a won auction (in the window to watch)\n"
+    "  lockup [--headless] --autoplay [--touch] [--seconds S] [--seed N] [--data-dir DIR]\n"
+    "                                           the bot plays a whole loop (in the window to watch);\n"
+    "                                           with --touch it uses touches only, no keys\n"
     "  lockup --screenshot FILE [--at S] [--demo]  save a PNG of the game (or the demo) at game time S\n"
+    "  window options: --gles (OpenGL ES 3.0 context), --size WxH (pixels; also headless),\n"
+    "                  --safe-area L,T,R,B (pixels a notch hides at each edge; also headless)\n"
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
@@ -51,6 +54,31 @@ std::optional<Integer> ParseInteger(std::string_view text, Integer minimum) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < minimum) return std::nullopt;
     return value;
+}
+
+// "2340x1080": both sides from 1 to 16384 pixels.
+std::optional<ScreenSize> ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = ParseInteger<int>(text.substr(0, cross), 1);
+    const auto height = ParseInteger<int>(text.substr(cross + 1), 1);
+    constexpr int kLargest = 16384;
+    if (!width || !height || *width > kLargest || *height > kLargest) return std::nullopt;
+    return ScreenSize{*width, *height};
+}
+
+// "120,0,0,40": four whole numbers of pixels from 0 up, left, top, right and bottom.
+std::optional<engine::Screen::Insets> ParseInsets(std::string_view text) {
+    int values[4] = {};
+    for (int index = 0; index < 4; ++index) {
+        const std::size_t comma = index < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const auto value = ParseInteger<int>(text.substr(0, comma), 0);
+        if (!value) return std::nullopt;
+        values[index] = *value;
+        text.remove_prefix(index < 3 ? comma + 1 : comma);
+    }
+    return engine::Screen::Insets{float(values[0]), float(values[1]), float(values[2]), float(values[3])};
 }
 
 CommandLineError Error(std::string message) {
@@ -163,6 +191,22 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             const auto value = reader.TakeValue();
             if (!value || value->empty()) return MissingValue(argument, "a folder");
             options.dataDirectory = std::filesystem::path(std::string(*value));
+        } else if (argument == "--gles") {
+            options.gles = true;
+        } else if (argument == "--touch") {
+            options.touchOnly = true;
+        } else if (argument == "--size") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "a size WxH in pixels");
+            options.size = ParseSize(*value);
+            if (!options.size) return BadValue(argument, *value, "a size WxH in pixels, such as 2340x1080");
+        } else if (argument == "--safe-area") {
+            const auto value = reader.TakeValue();
+            if (!value) return MissingValue(argument, "insets L,T,R,B in pixels");
+            options.safeArea = ParseInsets(*value);
+            if (!options.safeArea) {
+                return BadValue(argument, *value, "four whole numbers of pixels L,T,R,B, such as 120,0,0,0");
+            }
         } else {
             return Error("unknown argument '" + std::string(argument) + "'");
         }
@@ -180,6 +224,22 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
         return Error(std::string("--autoplay cannot be combined with ") + other);
     }
     if (bench && options.demo) return Error("--demo is not a --bench option");
+    if (options.gles && (headless || bench)) {
+        return Error(std::string("--gles needs a window, so it cannot be combined with ") +
+                     (headless ? "--headless" : "--bench"));
+    }
+    if (bench && (options.size || options.safeArea))
+        return Error(std::string(options.size ? "--size" : "--safe-area") + " is not a --bench option");
+    if (options.touchOnly && !options.autoplay) return Error("--touch needs --autoplay");
+    if (options.safeArea) {
+        const ScreenSize screen = options.size.value_or(ScreenSize{});
+        const engine::Screen::Insets& insets = *options.safeArea;
+        if (insets.left + insets.right >= float(screen.width) ||
+            insets.top + insets.bottom >= float(screen.height)) {
+            return Error("--safe-area leaves nothing of a " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height) + " screen");
+        }
+    }
     if (options.headless.seconds && options.headless.frames) {
         return Error("--seconds and --frames cannot be combined");
     }

@@ -8,12 +8,20 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/window/Screen.h"
+
 namespace app {
 
 struct HeadlessOptions {
     std::optional<double> seconds;
     std::optional<long> frames;
     double fixedDeltaTime = 1.0 / 60.0;
+};
+
+// A window's (or the headless screen's) size in pixels.
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
 };
 
 struct RunOptions {
@@ -29,6 +37,13 @@ struct RunOptions {
     double screenshotAt = 3.0;  // game time, seconds
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
+    // An OpenGL ES 3.0 context, the phone's renderer path, in place of the desktop one.
+    bool gles = false;
+    std::optional<ScreenSize> size;
+    // The part of the screen a notch hides, in pixels from each edge, as a phone would report it.
+    std::optional<engine::Screen::Insets> safeArea;
+    // The bot plays with touches alone: the thumb stick, look drags and the on-screen buttons.
+    bool touchOnly = false;
 };
 
 struct PrefsOptions {

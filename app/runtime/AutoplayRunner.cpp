@@ -8,6 +8,7 @@
 #include "app/autoplay/AutoplayPlan.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
+#include "app/runtime/ScreenOptions.h"
 #include "content/GameContent.h"
 
 namespace app {
@@ -27,8 +28,10 @@ int RunAutoplayHeadless(const RunOptions& options) {
 
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
-    std::cout << "autoplay: seed " << seed << std::endl;
-    autoplay::AutoplayBot bot(host.engine(), std::cout, autoplay::WinAndSellPlan(), runLimit);
+    ApplyScreenOptions(options, host.engine().screen(), true);
+    std::cout << "autoplay: seed " << seed << (options.touchOnly ? ", touches only" : "") << std::endl;
+    autoplay::AutoplayBot bot(host.engine(), std::cout, autoplay::WinAndSellPlan(), runLimit,
+                              options.touchOnly ? autoplay::Hands::TouchOnly : autoplay::Hands::KeysAndTouch);
     host.engine().scenes().LoadScene(content::kSplashSceneIndex);
     long ran = 0;
     while (!bot.finished() && ran < frames && !StopRequested() && !host.engine().application().isQuitting()) {

@@ -9,6 +9,7 @@
 #include "app/runtime/AutoplayRunner.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
+#include "app/runtime/ScreenOptions.h"
 #include "content/GameContent.h"
 
 namespace app {
@@ -29,6 +30,7 @@ int RunHeadless(const RunOptions& options) {
 
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
+    ApplyScreenOptions(options, host.engine().screen(), true);
     host.engine().scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     const long ran = host.RunFrames(frames, frameSeconds);
 

@@ -9,6 +9,7 @@
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "app/runtime/HeadlessRunner.h"
+#include "app/runtime/ScreenOptions.h"
 #include "content/GameContent.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/gl/UseOpenGl.h"
@@ -57,8 +58,15 @@ int RunInWindow(const RunOptions& options) {
     const bool screenshot = options.mode == RunOptions::Mode::Screenshot;
     std::string failure = "no X11 or Wayland display is set";
     std::unique_ptr<engine::Window> window;
-    if (HasDisplay())
-        window = engine::Window::Open({.title = options.demo ? "Lockup - demo" : "Lockup"}, failure);
+    if (HasDisplay()) {
+        engine::WindowConfig config{.title = options.demo ? "Lockup - demo" : "Lockup"};
+        if (options.size) {
+            config.width = options.size->width;
+            config.height = options.size->height;
+        }
+        if (options.gles) config.flavour = engine::GlFlavour::Es;
+        window = engine::Window::Open(config, failure);
+    }
     if (!window) {
         if (screenshot) {
             std::cerr << "lockup: --screenshot needs a display (" << failure << "); run it under xvfb-run\n";
@@ -82,10 +90,12 @@ int RunInWindow(const RunOptions& options) {
     engine::Engine& engine = host.engine();
     const glm::ivec2 pixels = window->drawableSize();
     engine.screen().SetSize(pixels.x, pixels.y);
+    ApplyScreenOptions(options, engine.screen(), false);
     if (engine::UseOpenGl(engine, failure) == nullptr) {
         std::cerr << "lockup: OpenGL is not available (" << failure << ")\n";
         return 1;
     }
+    std::cerr << "lockup: drawing with OpenGL " << window->DescribeContext() << "\n";
     engine::SdlInputBackend input(engine.input(), engine.screen(), window.get());
     engine.hooks().Add(engine::FramePhase::Input, [&input] { input.Pump(); });
     engine.hooks().Add(engine::FramePhase::Render, [&window] { window->SwapBuffers(); });
@@ -93,7 +103,9 @@ int RunInWindow(const RunOptions& options) {
     // The bot plays in the window for anyone to watch; the player's own keys and mouse still work too.
     std::unique_ptr<autoplay::AutoplayBot> bot;
     if (options.autoplay)
-        bot = std::make_unique<autoplay::AutoplayBot>(engine, std::cout, autoplay::WinAndSellPlan());
+        bot = std::make_unique<autoplay::AutoplayBot>(
+            engine, std::cout, autoplay::WinAndSellPlan(), autoplay::AutoplayBot::kDefaultRunLimit,
+            options.touchOnly ? autoplay::Hands::TouchOnly : autoplay::Hands::KeysAndTouch);
     engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);

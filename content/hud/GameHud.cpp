@@ -83,7 +83,7 @@ void RegisterHudTemplates(engine::Engine& engine) {
 
 engine::ui::RectTransform& BuildGameHud(engine::Scene& scene) {
     engine::ui::Canvas& canvas = engine::ui::MakeCanvas(scene, "HUD Canvas", {1920.0f, 1080.0f}, 0.5f);
-    RectTransform& root = engine::ui::Panel(canvas.transform(), "HUD");
+    RectTransform& root = engine::ui::SafeAreaPanel(canvas.transform(), "HUD");
 
     // Drags anywhere on the screen that no control takes turn into the input manager's drag.
     engine::ui::Image& area = engine::ui::MakeImage(root, kHudTouchAreaName, glm::vec4(0.0f));

@@ -162,19 +162,21 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     GameInteractions& interactions = BuildInteractionsPanel(hud);
     popups.interactions = &interactions;
 
+    const VehicleControls driving = BuildVehicleControls(hud);
     // What only makes sense on foot goes with the walking player: away at an auction, in the shop or
-    // driving. The tool panel hides just the thumb stick while it is open.
-    engine::ui::RectTransform& onFoot = engine::ui::Panel(hud, "OnFoot");
+    // driving. The tool panel hides just the thumb stick while it is open. The crosshair marks the middle
+    // of the view, so it sits on the whole screen; the controls keep to the safe area.
+    engine::ui::RectTransform& onFoot = engine::ui::Panel(*hud.parent(), "OnFoot");
     popups.playerControlUI = &onFoot.gameObject();
     if (engine::Transform* crosshair = engine::ui::FindDeepChild(interactions.transform(), "Crosshair")) {
         crosshair->SetParent(&onFoot, false);
     }
+    engine::ui::RectTransform& onFootControls = engine::ui::SafeAreaPanel(onFoot, "OnFoot Controls");
     if (town.rig.joystick) {
-        engine::GameObject& stick = BuildOnFootControls(onFoot, *town.rig.joystick);
+        engine::GameObject& stick = BuildOnFootControls(onFootControls, *town.rig.joystick);
         if (PlayerManager* player = town.player.Get()) player->canvas = &stick;
     }
-    BuildToolSelector(onFoot);
-    const VehicleControls driving = BuildVehicleControls(hud);
+    BuildToolSelector(onFootControls);
     popups.vehicleControlUI = driving.vehicleControlUI;
     popups.enterCar = driving.enterCar;
     popups.exitCar = driving.exitCar;
@@ -195,9 +197,10 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     engine::ui::Canvas& screens =
         engine::ui::MakeCanvas(scene, "Game Screens Canvas", {1920.0f, 1080.0f}, 0.5f, kAboveTheHud);
     const int rows = static_cast<int>(game.auctions.auctionDetail.size());
-    popups.auctionScreen = &BuildAuctionCatalogue(screens.transform(), rows);
-    popups.auctionUi = &BuildAuctionUi(screens.transform());
-    popups.shopScreen = &BuildShopScreen(screens.transform());
+    engine::ui::RectTransform& safeScreens = engine::ui::SafeAreaPanel(screens.transform(), "Safe Area");
+    popups.auctionScreen = &BuildAuctionCatalogue(safeScreens, rows);
+    popups.auctionUi = &BuildAuctionUi(safeScreens);
+    popups.shopScreen = &BuildShopScreen(safeScreens);
 }
 
 // The level loop's screens, drawn over the HUD.
@@ -207,9 +210,10 @@ void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     // window too.
     engine::ui::Canvas& canvas =
         engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
-    BuildMenuScreens(canvas.transform());
+    engine::ui::RectTransform& safeMenus = engine::ui::SafeAreaPanel(canvas.transform(), "Safe Area");
+    BuildMenuScreens(safeMenus);
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
-        popups.cashScreen = &BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
+        popups.cashScreen = &BuildBriefcasePopup(safeMenus, clips->Get(GameSound::Cash));
     }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <cstring>
+#include <memory>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -8,6 +9,13 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
 namespace engine {
@@ -36,6 +44,27 @@ bool WritePng(const Image& image, const std::filesystem::path& path, std::string
                        static_cast<int>(rowBytes)) == 0) {
         failure = "cannot write " + path.string();
         return false;
+    }
+    return true;
+}
+
+bool ReadPng(const std::filesystem::path& path, Image& image, std::string& failure) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load(path.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) {
+        failure = "cannot read " + path.string() + ": " + stbi_failure_reason();
+        return false;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes,
+                    pixels.get() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     }
     return true;
 }

@@ -19,5 +19,7 @@ struct Image {
 
 // Writes a PNG (top row first, as image files are). Returns false with the reason in `failure`.
 bool WritePng(const Image& image, const std::filesystem::path& path, std::string& failure);
+// Reads a PNG as RGBA8, bottom row first. Returns false with the reason in `failure`.
+bool ReadPng(const std::filesystem::path& path, Image& image, std::string& failure);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -64,6 +65,12 @@ Canvas& MakeCanvas(Scene& scene, std::string name, const glm::vec2& referenceRes
 RectTransform& Panel(Transform& parent, std::string name) {
     RectTransform& panel = Child(parent, std::move(name));
     panel.StretchToParent();
+    return panel;
+}
+
+RectTransform& SafeAreaPanel(Transform& parent, std::string name) {
+    RectTransform& panel = Panel(parent, std::move(name));
+    panel.gameObject().AddComponent<SafeAreaFitter>();
     return panel;
 }
 

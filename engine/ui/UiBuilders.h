@@ -35,6 +35,8 @@ Canvas& MakeCanvas(Scene& scene, std::string name, const glm::vec2& referenceRes
                    float matchWidthOrHeight, int sortingOrder = 0);
 // An empty element filling its parent: a screen or a group of controls.
 RectTransform& Panel(Transform& parent, std::string name);
+// An empty element on the screen's safe area, clear of a notch; `parent` is a root canvas or fills one.
+RectTransform& SafeAreaPanel(Transform& parent, std::string name);
 // A plain-colour or sprite image of `size`, centred in its parent.
 Image& MakeImage(Transform& parent, std::string name, const glm::vec4& color = glm::vec4(1.0f),
                  const glm::vec2& size = {100.0f, 100.0f});

@@ -9,6 +9,17 @@
 
 namespace engine {
 
+// Which OpenGL the window's context speaks: desktop OpenGL 3.3 core, or OpenGL ES 3.0 as on phones (on the
+// desktop through EGL, as Mesa offers it).
+enum class GlFlavour { Desktop, Es };
+
+// Android has only ES; a desktop build may be made to run the phone's path by default.
+#if defined(__ANDROID__) || LOCKUP_GLES_BY_DEFAULT
+inline constexpr GlFlavour kDefaultGlFlavour = GlFlavour::Es;
+#else
+inline constexpr GlFlavour kDefaultGlFlavour = GlFlavour::Desktop;
+#endif
+
 struct WindowConfig {
     std::string title = "Lockup";
     int width = 1280;  // in window points; the drawable may have more pixels on a high-density screen
@@ -17,10 +28,11 @@ struct WindowConfig {
     // Off by default: the run loop paces frames to the target frame rate itself.
     bool vsync = false;
     bool hidden = false;
+    GlFlavour flavour = kDefaultGlFlavour;
 };
 
 // The game's window with its OpenGL context, current on the thread that opened it. The context is OpenGL
-// 3.3 core on the desktop and OpenGL ES 3.0 on Android; the renderer uses only what both have.
+// 3.3 core or OpenGL ES 3.0 (always ES on Android); the renderer uses only what both have.
 class Window {
 public:
     // Null when no window or context can be made, with SDL's reason in `failure`.

@@ -5,11 +5,13 @@
 namespace engine {
 
 namespace {
-#if defined(__ANDROID__)
-constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-#else
-constexpr std::string_view kHeader = "#version 330 core\n";
-#endif
+constexpr std::string_view kEsHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr std::string_view kDesktopHeader = "#version 330 core\n";
+
+// The context decides, so one build runs both the desktop's path and the phone's.
+std::string_view Header() {
+    return epoxy_is_desktop_gl() ? kDesktopHeader : kEsHeader;
+}
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -29,7 +31,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GlName Compile(GLenum stage, std::string_view source, std::string& failure) {
     GlName shader(GlName::Kind::Shader, glCreateShader(stage));
-    const std::string full = std::string(kHeader) + std::string(source);
+    const std::string full = std::string(Header()) + std::string(source);
     const char* text = full.c_str();
     glShaderSource(shader.get(), 1, &text, nullptr);
     glCompileShader(shader.get());

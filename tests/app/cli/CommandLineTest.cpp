@@ -48,6 +48,25 @@ TEST(CommandLineTest, ReadsTheRunModes) {
     EXPECT_FALSE(play.autoplay);
 }
 
+TEST(CommandLineTest, ReadsThePhoneOptions) {
+    const auto phone = std::get<RunOptions>(std::get<app::Command>(
+        Parse({"--gles", "--size", "2340x1080", "--safe-area", "120,0,8,40", "--screenshot", "p.png"})));
+    EXPECT_TRUE(phone.gles);
+    ASSERT_TRUE(phone.size.has_value());
+    EXPECT_EQ(phone.size->width, 2340);
+    EXPECT_EQ(phone.size->height, 1080);
+    ASSERT_TRUE(phone.safeArea.has_value());
+    EXPECT_EQ(phone.safeArea->left, 120.0f);
+    EXPECT_EQ(phone.safeArea->top, 0.0f);
+    EXPECT_EQ(phone.safeArea->right, 8.0f);
+    EXPECT_EQ(phone.safeArea->bottom, 40.0f);
+
+    const auto bot = std::get<RunOptions>(std::get<app::Command>(
+        Parse({"--headless", "--autoplay", "--touch", "--size", "2400x1080", "--safe-area", "100,0,0,0"})));
+    EXPECT_TRUE(bot.touchOnly);
+    EXPECT_FALSE(bot.gles);
+}
+
 TEST(CommandLineTest, ReadsThePrefsActions) {
     const auto get = std::get<app::PrefsOptions>(
         std::get<app::Command>(Parse({"prefs", "get", "Coins", "--data-dir", "d"})));
@@ -88,6 +107,20 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--autoplay", "--bench"}, "--autoplay cannot be combined with --bench"},
         {{"--autoplay", "--demo"}, "--autoplay cannot be combined with --demo"},
         {{"--autoplay", "--screenshot", "a.png"}, "--autoplay cannot be combined with --screenshot"},
+        {{"--gles", "--headless"}, "--gles needs a window"},
+        {{"--gles", "--bench"}, "--gles needs a window"},
+        {{"--size", "2340"}, "'2340'"},
+        {{"--size", "0x1080"}, "'0x1080'"},
+        {{"--size", "2340x1080x3"}, "'2340x1080x3'"},
+        {{"--bench", "--size", "800x600"}, "--size is not a --bench option"},
+        {{"--safe-area", "1,2,3"}, "'1,2,3'"},
+        {{"--safe-area", "1,2,3,4,5"}, "'1,2,3,4,5'"},
+        {{"--safe-area", "-1,0,0,0"}, "'-1,0,0,0'"},
+        {{"--safe-area", "1,,3,4"}, "'1,,3,4'"},
+        {{"--safe-area"}, "--safe-area needs"},
+        {{"--safe-area", "700,0,600,0"}, "leaves nothing of a 1280x720 screen"},
+        {{"--size", "800x600", "--safe-area", "0,300,0,300"}, "leaves nothing of a 800x600 screen"},
+        {{"--touch"}, "--touch needs --autoplay"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -83,6 +83,27 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgr
     EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal);
 }
 
+// On a notched phone's screen, with no key pressed at all: the thumb stick walks, drags look, the pads drive
+// and the buttons do the rest, through the whole loop.
+TEST(AutoplayRunTest, OnANotchedPhoneScreenTheBotPlaysTheWholeLoopWithTouchesAlone) {
+    TempDirectory data;
+    const auto run =
+        RunLockup({"--headless", "--autoplay", "--touch", "--size", "2400x1080", "--safe-area", "120,0,0,24",
+                   "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("touches only"), std::string::npos) << lines.front();
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(summary.at("result"), "won") << run.out;
+    const int loaded = summary.at("items_loaded");
+    EXPECT_GT(loaded, 0);
+    EXPECT_EQ(summary.at("items_sold"), loaded);
+    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - summary.at("fee").get<int>() -
+                                           summary.at("price").get<int>() +
+                                           summary.at("sold_total").get<int>());
+}
+
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
 // signs in, cannot outbid them, and reports the loss as the store keeps it.
 TEST(AutoplayRunTest, CoinsThatCannotCoverTheStopPriceLoseAndTheSummarySaysSo) {
