@@ -7,7 +7,7 @@
 #include "content/GameContent.h"
 #include "content/interface/HudClockAndTab.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "sdk/menus/manager/MenuManager.h"
 #include "tests/support/LayoutAudit.h"
 #include "tests/support/TestWorld.h"
