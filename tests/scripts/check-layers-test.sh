@@ -16,7 +16,6 @@ fail() {
 make_tree() {
     rm -rf "$work/tree"
     mkdir -p "$work/tree/scripts"
-    git -C "$work/tree" init -q
     local spec path included
     for spec in "$@"; do
         path=${spec%%|*}
