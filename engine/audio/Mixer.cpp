@@ -184,11 +184,14 @@ void Mixer::ReleaseFinished() {
 void Mixer::Mix(std::span<float> out, MixObserver* observer) {
     std::fill(out.begin(), out.end(), 0.0f);
     std::lock_guard lock(m_Mutex);
+    bool anySounding = false;
     for (Voice& voice : m_Voices) {
-        if (voice.phase == Phase::Sounding && Render(voice, out) && observer != nullptr) {
-            observer->OnClipSounded(*voice.clip);
-        }
+        if (voice.phase != Phase::Sounding) continue;
+        anySounding = true;
+        if (Render(voice, out) && observer != nullptr) observer->OnClipSounded(*voice.clip);
     }
+    // Silence at a settled master volume stays silence: the block is already zeros.
+    if (!anySounding && m_MasterGain == m_MasterVolume) return;
     for (float& sample : out) {
         m_MasterGain = Approach(m_MasterGain, m_MasterVolume, kRampStep / 2.0f);  // two samples a frame
         sample = SoftClip(sample * m_MasterGain, kSoftClipKnee);

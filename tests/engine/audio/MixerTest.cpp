@@ -164,6 +164,14 @@ TEST_F(MixerTest, MasterVolumeScalesTheMix) {
     EXPECT_LE(LargestStep(out), 0.5f / Mixer::kFadeFrames + 1e-6f);
 }
 
+TEST_F(MixerTest, AMasterVolumeChangedDuringSilenceHasSettledWhenTheNextVoiceStarts) {
+    Mix(16);
+    mixer.SetMasterVolume(0.5f);
+    Mix(Mixer::kFadeFrames * 2);  // nothing sounds, yet the master ramp runs its course
+    mixer.Start({.clip = ConstantClip("tone", 0.5f, 1.0)});
+    EXPECT_FLOAT_EQ(Left(Mix(4)).front(), 0.25f);
+}
+
 TEST_F(MixerTest, PauseHoldsEveryVoiceAndResumeContinuesWhereItWas) {
     const VoiceId voice = mixer.Start({.clip = ConstantClip("tone", 0.5f, 1.0)});
     Mix(1000);

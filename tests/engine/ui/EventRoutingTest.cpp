@@ -108,6 +108,30 @@ TEST_F(EventRoutingTest, ATapSendsDownUpAndClickToTheTargetUnderIt) {
     EXPECT_THAT(TakeCalls(), IsEmpty()) << "nothing there";
 }
 
+// The layout made for the events also serves the drawing, unless a handler ran in between.
+TEST_F(EventRoutingTest, WhatAClickHandlerMovesIsDrawnWhereItWentInTheSameFrame) {
+    Image& moved = Target(*canvas.rectTransform(), "Moved", {300, 1500});
+    int clicks = 0;
+    Button& button = ButtonAt(*canvas.rectTransform(), "Move", {300, 300}, clicks);
+    button.onClick.Add([&moved] {
+        static_cast<RectTransform&>(moved.transform()).SetAnchoredPosition({700, 1500});
+    });
+    auto drawnX = [&] {
+        for (const auto& layout : ui.ui().frame().canvases()) {
+            for (const auto& item : layout.items) {
+                if (item.graphic == &moved) return item.world[3].x;
+            }
+        }
+        return -1.0f;
+    };
+    ui.Step();
+    const float before = drawnX();
+    ASSERT_GT(before, 0.0f);
+    ui.Tap({300, 300});
+    ASSERT_EQ(clicks, 1);
+    EXPECT_GT(drawnX(), before);
+}
+
 TEST_F(EventRoutingTest, TheLastDrawnTargetIsOnTop) {
     Image& a = RecordingTarget("A", {300, 300});
     RecordingTarget("B", {350, 350});
