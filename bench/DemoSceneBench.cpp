@@ -3,9 +3,8 @@
 // xvfb-run to measure Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include "bench/BenchEngine.h"
+#include "bench/GlFrameTiming.h"
 #include "content/GameContent.h"
 
 namespace {
@@ -18,15 +17,7 @@ void BM_DemoSceneFrameWithOpenGl(benchmark::State& state) {
     engine.scenes().LoadScene(content::kDemoSceneIndex);
     for (int frame = 0; frame < 30; ++frame)
         engine.Frame(1.0 / 60.0);
-
-    for (auto _ : state) {
-        engine.Frame(1.0 / 60.0);
-        glFinish();
-        gl.window().SwapBuffers();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = engine.renderer().stats().drawCalls;
+    bench::TimeGlFrames(gl, state);
 }
 BENCHMARK(BM_DemoSceneFrameWithOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 

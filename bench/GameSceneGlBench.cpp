@@ -3,9 +3,8 @@
 // Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include "bench/BenchEngine.h"
+#include "bench/GlFrameTiming.h"
 #include "content/GameContent.h"
 #include "content/sounds/GameSound.h"
 
@@ -20,15 +19,7 @@ void BM_GameSceneFrameWithOpenGl(benchmark::State& state) {
     engine.services().Get<content::GameSoundLibrary>()->WaitUntilMade();
     for (int frame = 0; frame < 60; ++frame)
         engine.Frame(1.0 / 60.0);
-
-    for (auto _ : state) {
-        engine.Frame(1.0 / 60.0);
-        glFinish();
-        gl.window().SwapBuffers();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = engine.renderer().stats().drawCalls;
+    bench::TimeGlFrames(gl, state);
 }
 BENCHMARK(BM_GameSceneFrameWithOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,21 +1,10 @@
 #include "engine/io/BackgroundFileWriter.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+
+#include "engine/io/AppendToFile.h"
 
 namespace engine {
-
-namespace {
-bool AppendToFile(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (!out) return false;
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-}  // namespace
 
 BackgroundFileWriter::BackgroundFileWriter(std::size_t capacity)
     : m_Capacity(std::max<std::size_t>(capacity, 1)), m_Thread([this] { Run(); }) {}

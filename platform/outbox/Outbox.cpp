@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <system_error>
 
+#include "engine/io/AppendToFile.h"
 #include "engine/loop/Engine.h"
 
 namespace platform {
@@ -42,12 +41,7 @@ bool Outbox::Append(nlohmann::json record) {
 
 bool Outbox::WriteNow(const std::string& line) {
     std::lock_guard lock(m_Mutex);
-    std::error_code error;
-    std::filesystem::create_directories(m_File.parent_path(), error);
-    std::ofstream file(m_File, std::ios::app | std::ios::binary);
-    if (!file) return false;
-    file << line;
-    return static_cast<bool>(file.flush());
+    return engine::AppendToFile(m_File, line);
 }
 
 }  // namespace platform

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/haptics/RecordingHapticsClient.h"
+#include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TempDirectory.h"
 
-namespace {
+using testing_support::ReadOutbox;
 
-std::vector<nlohmann::json> ReadOutbox(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        records.push_back(nlohmann::json::parse(line));
-    return records;
-}
+namespace {
 
 TEST(RecordingHapticsClientTest, RecordsEveryRequestAndRumblesHarderForHeavierPatterns) {
     testing_support::TempDirectory data;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,17 +8,12 @@
 
 #include "engine/loop/Engine.h"
 #include "platform/outbox/Outbox.h"
+#include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TempDirectory.h"
 
-namespace {
+using testing_support::ReadOutbox;
 
-std::vector<nlohmann::json> ReadOutbox(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        records.push_back(nlohmann::json::parse(line));
-    return records;
-}
+namespace {
 
 std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& data) {
     engine::EngineConfig config;
