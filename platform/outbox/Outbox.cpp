@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/json/JsonText.h"
+
 namespace platform {
 
 namespace {
@@ -23,7 +25,7 @@ Outbox::Outbox(const std::filesystem::path& dataDirectory, std::string_view serv
 
 bool Outbox::Append(nlohmann::json record) {
     record["sent_at"] = UtcTimestamp();
-    const std::string line = record.dump() + "\n";
+    const std::string line = engine::DumpJsonText(record) + "\n";
     std::lock_guard lock(m_Mutex);
     std::error_code error;
     std::filesystem::create_directories(m_File.parent_path(), error);
