@@ -57,6 +57,7 @@ int RunBench(const RunOptions& options) {
     host.engine().log().SetEnabled(false);
     host.engine().scenes().LoadScene(content::kGameSceneIndex);
     host.RunFrames(kWarmUpFrames, kFrameSeconds);
+    if (const std::optional<int> unusable = EndForUnusableGameData(host.engine())) return *unusable;
 
     std::vector<double> frameMilliseconds;
     frameMilliseconds.reserve(static_cast<std::size_t>(options.benchFrames));
