@@ -17,7 +17,9 @@
 #include "game/player/PopupManager.h"
 #include "game/player/SoundReference.h"
 #include "game/shop/ShopManager.h"
+#include "game/storage/StorageItemPack.h"
 #include "game/storage/StorageRoom.h"
+#include "game/storage/WonUnitKeeper.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace {
@@ -198,6 +200,7 @@ void AuctionPoint::CheckWinner() {
         VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
         storage.SetCoinsAmount(storage.CoinsAmount() - currentAuctionPrice);
         if (player) player->WinAuction();
+        RecordPurchase();
         StartClosing(true, kResultDelay);
         SoundReference::Instance().Win();
         Invoke(&AuctionPoint::TabDelay, kResultDelay);
@@ -212,6 +215,13 @@ void AuctionPoint::CheckWinner() {
     AuctionManager::Instance().ShowInterstitialAd();
     if (triggerObj) triggerObj->SetEnabled(false);
     Invoke(&AuctionPoint::EnterPointDelay, kArrivalPause);
+}
+
+// Stored in the same commit as the payment, so a crash never keeps one without the other.
+void AuctionPoint::RecordPurchase() {
+    const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
+    StorageItemPack* pack = storageRoom ? storageRoom->auctionItems.Get() : nullptr;
+    if (current && pack != nullptr) WonUnitKeeper::Instance().RecordPurchase(*current, *pack);
 }
 
 void AuctionPoint::TabDelay() {

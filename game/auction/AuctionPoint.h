@@ -98,5 +98,6 @@ public:
 
 private:
     engine::Coroutine TimerBid();
+    void RecordPurchase();
     void CloseSite(bool isAuctionCompleted);
 };
