@@ -48,8 +48,8 @@ nlohmann::json EntryJson(const Entry& entry) {
 void WarnAboutInvalidText(const Entry& entry, std::ostream& err) {
     const std::string* text = std::get_if<std::string>(&entry.value);
     if (engine::IsValidUtf8(entry.key) && (text == nullptr || engine::IsValidUtf8(*text))) return;
-    err << "lockup: the key or value of '" << engine::DumpJsonText(entry.key)
-        << "' is not valid UTF-8; its invalid bytes are shown as U+FFFD\n";
+    err << "lockup: the key or value of " << engine::DumpJsonText(entry.key)
+        << " is not valid UTF-8; its invalid bytes are shown as U+FFFD\n";
 }
 
 int Clear(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& err) {
