@@ -157,6 +157,9 @@ TEST(PreferenceEnvironmentTest, RunningOutOfFileHandlesLeavesTheStoreAsItWas) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // The sanitizer build checks an object's type through a pipe the first time it meets the type, which
+        // needs file handles: the error the store is about to meet is made once while there are some.
+        (void)engine::SqliteError(0, "").Code();
         const rlimit few{5, 5};
         setrlimit(RLIMIT_NOFILE, &few);
         engine::Logger log;
