@@ -110,10 +110,12 @@ TEST(WonUnitKeeperTest, AWonUnitsUnsoldItemsComeBackAtTheirPricesUntilSold) {
         EXPECT_EQ(second.Prices(), (std::vector<int>{paidFor[0], -1, paidFor[2]}));
         second.Sell(0);
     }
-    Launch third(data.path());
-    EXPECT_EQ(third.Prices(), (std::vector<int>{-1, -1, paidFor[2]}));
-    third.Sell(2);
-    EXPECT_FALSE(third.Stored()) << "a purchase sold out is gone from the store";
+    {
+        Launch third(data.path());
+        EXPECT_EQ(third.Prices(), (std::vector<int>{-1, -1, paidFor[2]}));
+        third.Sell(2);
+        EXPECT_FALSE(third.Stored()) << "a purchase sold out is gone from the store";
+    }
     Launch fourth(data.path());
     EXPECT_TRUE(fourth.Prices().empty());
 }
