@@ -5,7 +5,9 @@
 #include "app/cli/CommandLine.h"
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
+#include "app/runtime/ExitStatus.h"
 #include "app/runtime/HeadlessRunner.h"
+#include "app/runtime/InstanceLock.h"
 #include "app/runtime/WindowRunner.h"
 
 namespace {
@@ -20,7 +22,7 @@ int Run(const app::Command& command) {
         return 0;
     }
     if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
-        return app::RunPrefsCommand(*prefs, std::cout);
+        return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {
@@ -42,7 +44,12 @@ int main(int argc, char** argv) {
     const auto parsed = app::ParseCommandLine(arguments);
     if (const auto* error = std::get_if<app::CommandLineError>(&parsed)) {
         std::cerr << "lockup: " << error->message << "\n\n" << app::Usage();
-        return 2;
+        return app::kExitBadArguments;
     }
-    return Run(std::get<app::Command>(parsed));
+    try {
+        return Run(std::get<app::Command>(parsed));
+    } catch (const app::DataDirectoryInUseError& error) {
+        std::cerr << "lockup: " << error.what() << "\n";
+        return app::kExitDataDirectoryInUse;
+    }
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/json/JsonText.h"
+
 namespace app::autoplay {
 
 void AutoplayReport::Line(double gameTime, std::string_view step, std::string_view message) {
@@ -12,7 +14,7 @@ void AutoplayReport::Line(double gameTime, std::string_view step, std::string_vi
 }
 
 void AutoplayReport::Summary(const AutoplaySummary& summary) {
-    m_Out << ToJson(summary).dump() << std::endl;
+    m_Out << engine::DumpJsonText(ToJson(summary)) << std::endl;
 }
 
 }  // namespace app::autoplay

@@ -39,10 +39,18 @@ private:
     std::size_t m_Next = 0;
 };
 
+// What the runners can hold: game time is a double that must still move by a frame at its end, and the frame
+// count a long. Beyond these a run would do nothing at all (or never end) rather than what was asked.
+constexpr double kMaxGameSeconds = 1.0e7;  // about 115 days of game time
+constexpr double kMinFrameSeconds = 1.0e-4;
+constexpr double kMaxFrameSeconds = 1.0;
+constexpr long kMaxFrames = 1'000'000'000'000L;
+
 std::optional<double> ParsePositiveSeconds(std::string_view text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0 ||
+        value > kMaxGameSeconds) {
         return std::nullopt;
     }
     return value;
@@ -80,6 +88,7 @@ std::optional<engine::Screen::Insets> ParseInsets(std::string_view text) {
     }
     return engine::Screen::Insets{float(values[0]), float(values[1]), float(values[2]), float(values[3])};
 }
+constexpr std::string_view kSecondsWanted = "a number of seconds above 0 and at most 10^7";
 
 CommandLineError Error(std::string message) {
     return CommandLineError{std::move(message)};
@@ -158,27 +167,28 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a game time in seconds");
             const auto seconds = ParsePositiveSeconds(*value);
-            if (!seconds) return BadValue(argument, *value, "a positive number of seconds");
+            if (!seconds) return BadValue(argument, *value, kSecondsWanted);
             options.screenshotAt = *seconds;
             atGiven = true;
         } else if (argument == "--seconds") {
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a number of seconds");
             const auto seconds = ParsePositiveSeconds(*value);
-            if (!seconds) return BadValue(argument, *value, "a positive number of seconds");
+            if (!seconds) return BadValue(argument, *value, kSecondsWanted);
             options.headless.seconds = *seconds;
         } else if (argument == "--frames") {
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a number of frames");
             const auto frames = ParseInteger<long>(*value, 1);
-            if (!frames) return BadValue(argument, *value, "a positive whole number of frames");
+            if (!frames || *frames > kMaxFrames)
+                return BadValue(argument, *value, "a whole number of frames from 1 to 10^12");
             options.headless.frames = *frames;
         } else if (argument == "--fixed-dt") {
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a frame duration in seconds");
             const auto seconds = ParsePositiveSeconds(*value);
-            if (!seconds || *seconds > 1.0)
-                return BadValue(argument, *value, "a frame duration in (0, 1] seconds");
+            if (!seconds || *seconds < kMinFrameSeconds || *seconds > kMaxFrameSeconds)
+                return BadValue(argument, *value, "a frame duration from 0.0001 to 1 seconds");
             options.headless.fixedDeltaTime = *seconds;
             fixedDeltaGiven = true;
         } else if (argument == "--seed") {

@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runtime/DataDirectory.h"
+#include "app/runtime/ExitStatus.h"
+#include "app/runtime/InstanceLock.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Logger.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -14,6 +17,8 @@
 namespace app {
 
 namespace {
+
+using Entry = engine::PreferenceStore::Entry;
 
 // The float as it was written ("0.1", not the double nearest to the float).
 double ShortestDecimal(float value) {
@@ -25,7 +30,7 @@ double ShortestDecimal(float value) {
     return shortest;
 }
 
-nlohmann::json EntryJson(const engine::PreferenceStore::Entry& entry) {
+nlohmann::json EntryJson(const Entry& entry) {
     using Type = engine::PreferenceStore::ValueType;
     switch (entry.type) {
         case Type::Int:
@@ -38,41 +43,60 @@ nlohmann::json EntryJson(const engine::PreferenceStore::Entry& entry) {
     return nullptr;
 }
 
-}  // namespace
+// JSON has no form for bytes that are not UTF-8; they print as U+FFFD, and the reader is told which entry
+// does not show exactly what the store holds.
+void WarnAboutInvalidText(const Entry& entry, std::ostream& err) {
+    const std::string* text = std::get_if<std::string>(&entry.value);
+    if (engine::IsValidUtf8(entry.key) && (text == nullptr || engine::IsValidUtf8(*text))) return;
+    err << "lockup: the key or value of " << engine::DumpJsonText(entry.key)
+        << " is not valid UTF-8; its invalid bytes are shown as U+FFFD\n";
+}
 
-int RunPrefsCommand(const PrefsOptions& options, std::ostream& out) {
-    const std::filesystem::path file =
-        ResolveDataDirectory(options.dataDirectory) / engine::Engine::kPreferencesFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (options.action == PrefsOptions::Action::Dump) out << "{}\n";
-        return options.action == PrefsOptions::Action::Get ? 1 : 0;
-    }
-
-    engine::Logger log;
-    engine::PreferenceStore store(file, log);
-    switch (options.action) {
-        case PrefsOptions::Action::Dump: {
-            nlohmann::json all = nlohmann::json::object();
-            for (const auto& entry : store.Entries())
-                all[entry.key] = EntryJson(entry);
-            out << all.dump() << "\n";
-            return 0;
-        }
-        case PrefsOptions::Action::Get: {
-            for (const auto& entry : store.Entries()) {
-                if (entry.key != options.key) continue;
-                out << nlohmann::json{{entry.key, EntryJson(entry)}}.dump() << "\n";
-                return 0;
-            }
-            return 1;
-        }
-        case PrefsOptions::Action::Clear:
-            store.DeleteAll();
-            store.Save();
-            return 0;
+int Clear(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& err) {
+    try {
+        const InstanceLock lock(folder);
+        engine::Logger log;
+        engine::PreferenceStore store(file, log);
+        store.DeleteAll();
+        store.Save();
+    } catch (const DataDirectoryInUseError& error) {
+        err << "lockup: " << error.what() << "; close it before clearing its preferences\n";
+        return kExitDataDirectoryInUse;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path folder = ResolveDataDirectory(options.dataDirectory);
+    const std::filesystem::path file = folder / engine::Engine::kPreferencesFileName;
+    if (options.action == PrefsOptions::Action::Clear) return Clear(folder, file, err);
+
+    std::vector<Entry> entries;
+    try {
+        entries = engine::PreferenceStore::ReadEntries(file);
+    } catch (const std::exception& error) {
+        err << "lockup: the preference store '" << file.string() << "' cannot be read: " << error.what()
+            << "\n";
+        return 1;
+    }
+    if (options.action == PrefsOptions::Action::Dump) {
+        nlohmann::json all = nlohmann::json::object();
+        for (const Entry& entry : entries) {
+            WarnAboutInvalidText(entry, err);
+            all[entry.key] = EntryJson(entry);
+        }
+        out << engine::DumpJsonText(all) << "\n";
+        return 0;
+    }
+    for (const Entry& entry : entries) {
+        if (entry.key != options.key) continue;
+        WarnAboutInvalidText(entry, err);
+        out << engine::DumpJsonText(nlohmann::json{{entry.key, EntryJson(entry)}}) << "\n";
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace app

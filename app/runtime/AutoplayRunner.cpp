@@ -38,6 +38,7 @@ int RunAutoplayHeadless(const RunOptions& options) {
         host.engine().Frame(frameSeconds);
         ++ran;
     }
+    if (const std::optional<int> unusable = EndForUnusableGameData(host.engine())) return *unusable;
     if (!bot.finished()) {
         bot.Abort(StopRequested()
                       ? "stopped by a signal"

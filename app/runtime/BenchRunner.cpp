@@ -124,6 +124,7 @@ int RunBench(const RunOptions& options) {
     {
         GameHost host(dataDirectory, options.seed.value_or(1));
         figures = MeasureGameScene(host, options.benchFrames);
+        if (const std::optional<int> unusable = EndForUnusableGameData(host.engine())) return *unusable;
     }  // one engine runs at a time
     figures["frames"] = options.benchFrames;
     figures["opengl"] = MeasureThroughOpenGl(dataDirectory, options);

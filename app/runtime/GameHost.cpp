@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 
 #include "app/runtime/DataDirectory.h"
+#include "app/runtime/ExitStatus.h"
 #include "content/GameContent.h"
+#include "content/data/GameDataStatus.h"
 #include "platform/haptics/RecordingHapticsClient.h"
 #include "platform/url/RecordingUrlOpener.h"
 
@@ -18,6 +21,13 @@ extern "C" void OnStopSignal(int) {
 }
 }  // namespace
 
+std::optional<int> EndForUnusableGameData(engine::Engine& engine) {
+    const std::string reason = content::UnusableGameData(engine);
+    if (reason.empty()) return std::nullopt;
+    std::cerr << "lockup: " << reason << "\n";
+    return kExitGameDataUnusable;
+}
+
 bool StopRequested() {
     return s_StopRequested.load();
 }
@@ -28,7 +38,8 @@ void InstallStopHandlers() {
 }
 
 GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
-                   engine::AudioOutputMode audio, bool rumbleController) {
+                   engine::AudioOutputMode audio, bool rumbleController)
+    : m_Lock(dataDirectory) {
     if (rumbleController) m_Rumble = std::make_unique<platform::GameControllerRumble>();
     engine::EngineConfig config;
     config.dataDirectory = dataDirectory;

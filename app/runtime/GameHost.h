@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/runtime/InstanceLock.h"
 #include "engine/loop/Engine.h"
 #include "platform/haptics/GameControllerRumble.h"
 
@@ -13,7 +15,8 @@ namespace app {
 // registered.
 class GameHost {
 public:
-    // A windowed game also rumbles a connected game controller for the haptic patterns.
+    // A windowed game also rumbles a connected game controller for the haptic patterns. Throws
+    // DataDirectoryInUseError when another game holds the folder.
     GameHost(const std::filesystem::path& dataDirectory, std::uint64_t seed,
              engine::AudioOutputMode audio = engine::AudioOutputMode::Silent, bool rumbleController = false);
     ~GameHost();
@@ -24,9 +27,14 @@ public:
     long RunFrames(long frames, double frameSeconds);
 
 private:
+    InstanceLock m_Lock;  // taken before anything opens the folder's files
     std::unique_ptr<platform::GameControllerRumble> m_Rumble;
     std::unique_ptr<engine::Engine> m_Engine;
 };
+
+// When the game's data loaded without anything to play (see content::GameDataStatus): prints why and returns
+// the exit status for it; returns nothing while the game is playable.
+std::optional<int> EndForUnusableGameData(engine::Engine& engine);
 
 // Set by SIGINT and SIGTERM: the running loop finishes its frame and the game closes cleanly.
 bool StopRequested();

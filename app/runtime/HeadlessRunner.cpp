@@ -11,6 +11,7 @@
 #include "app/runtime/GameHost.h"
 #include "app/runtime/ScreenOptions.h"
 #include "content/GameContent.h"
+#include "engine/json/JsonText.h"
 
 namespace app {
 
@@ -33,13 +34,14 @@ int RunHeadless(const RunOptions& options) {
     ApplyScreenOptions(options, host.engine().screen(), true);
     host.engine().scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     const long ran = host.RunFrames(frames, frameSeconds);
+    if (const std::optional<int> unusable = EndForUnusableGameData(host.engine())) return *unusable;
 
     const engine::Scene* scene = host.engine().scenes().GetActiveScene();
     nlohmann::json summary{{"frames", ran},
                            {"game_time", host.engine().time().time()},
                            {"seed", seed},
                            {"scene", scene != nullptr ? scene->name() : ""}};
-    std::cout << summary.dump() << std::endl;
+    std::cout << engine::DumpJsonText(summary) << std::endl;
     return 0;
 }
 

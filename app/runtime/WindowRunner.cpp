@@ -109,6 +109,7 @@ int RunInWindow(const RunOptions& options) {
     engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);
+    if (const std::optional<int> unusable = EndForUnusableGameData(engine)) return *unusable;
     if (!bot) return 0;
     bot->Abort("the window was closed before the bot was done");
     return bot->exitCode();

@@ -34,8 +34,14 @@ std::string TimeProblem(const TimeSetter& time, std::string_view field) {
     return {};
 }
 
-std::string Problem(const CatalogueEntry& entry, const engine::Resources& resources) {
+std::string Problem(const CatalogueEntry& entry, const engine::Resources& resources,
+                    const std::vector<AuctionDetail>& loaded) {
     if (entry.signIn.placeName.empty()) return "placeName: the auction has no place name";
+    // The name keys the auction's stored status.
+    for (const AuctionDetail& other : loaded) {
+        if (other.signInDetails.placeName == entry.signIn.placeName)
+            return "placeName: another auction already has this name";
+    }
     if (engine::EnumName(entry.tier).empty()) return "tier: not a tier";
     const AuctionDetail::OpeningPriceRange range = AuctionDetail::OpeningPriceRangeOf(entry.tier);
     if (entry.signIn.openingPrice < range.lowest || entry.signIn.openingPrice >= range.aboveHighest) {
@@ -81,7 +87,7 @@ AuctionCatalogue ReadAuctionCatalogue(std::string_view text, const engine::Resou
             continue;
         }
         const std::string& name = entry.signIn.placeName;
-        if (std::string problem = Problem(entry, resources); !problem.empty()) {
+        if (std::string problem = Problem(entry, resources, catalogue.auctions); !problem.empty()) {
             catalogue.errors.push_back(EntryError(file, i, name, problem));
             continue;
         }

@@ -25,8 +25,9 @@ using AuctionSiteLookup = std::function<AuctionPoint*(std::string_view siteName)
 AuctionSiteLookup SiteLookupOf(std::map<std::string, engine::Ref<AuctionPoint>, std::less<>> sites);
 
 // What assets/auctions/catalogue.json lists, in display order. An auction is refused, with an error naming
-// the file and the entry, when its place name is empty, its opening price is outside its tier's range, its
-// contents template is not registered or its site is unknown; the others load in their order.
+// the file and the entry, when its place name is empty or taken by an earlier auction, its opening price is
+// outside its tier's range, its contents template is not registered or its site is unknown; the others load
+// in their order.
 struct AuctionCatalogue {
     static constexpr const char* kFile = "auctions/catalogue.json";
 

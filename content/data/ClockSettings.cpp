@@ -25,6 +25,12 @@ void Take(T read, T& kept, Allowed allowed, std::string_view field, std::string_
     errors.push_back(std::string(file) + ": " + std::string(field) + ": " + std::string(rule));
 }
 
+// The clock counts game seconds in a float, which still resolves a second only below 2^24 s (about 27
+// weeks), and a start week is multiplied into seconds.
+constexpr int kLastStartWeek = 26;
+// A game day per second: faster, a frame's step of the clock skips whole hours.
+constexpr float kFastestTimerSpeed = 86400.0f;
+
 bool Within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
@@ -52,8 +58,8 @@ DataErrors ApplyClockSettingsText(std::string_view text, GameTimer& timer, std::
         }
     }
     Take(
-        read.startWeek, timer.startWeek, [](int week) { return week >= 1; }, "startWeek", "must be 1 or more",
-        file, errors);
+        read.startWeek, timer.startWeek, [](int week) { return Within(week, 1, kLastStartWeek); },
+        "startWeek", "must be 1 to " + std::to_string(kLastStartWeek), file, errors);
     Take(
         read.startDay, timer.startDay, [](int day) { return Within(day, 1, 7); }, "startDay",
         "must be 1 (Monday) to 7 (Sunday)", file, errors);
@@ -64,8 +70,9 @@ DataErrors ApplyClockSettingsText(std::string_view text, GameTimer& timer, std::
         read.startMinutes, timer.startMinutes, [](int minutes) { return Within(minutes, 0, 59); },
         "startMinutes", "must be 0 to 59", file, errors);
     Take(
-        read.timerSpeed, timer.timerSpeed, [](float speed) { return std::isfinite(speed) && speed > 0.0f; },
-        "timerSpeed", "must be a positive number of game seconds per second", file, errors);
+        read.timerSpeed, timer.timerSpeed,
+        [](float speed) { return std::isfinite(speed) && speed > 0.0f && speed <= kFastestTimerSpeed; },
+        "timerSpeed", "must be a positive number of game seconds per second, at most 86400", file, errors);
     return errors;
 }
 

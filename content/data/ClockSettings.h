@@ -34,9 +34,9 @@ struct ClockSettings {
     }
 };
 
-// Sets the timer's start and speed from the file. A value out of its range (week below 1, day outside 1 to 7,
-// hours outside 0 to 23, minutes outside 0 to 59, a speed that is not positive) is reported and leaves the
-// timer's own value; so does every value of a file that cannot be read.
+// Sets the timer's start and speed from the file. A value out of its range (week outside 1 to 26, day
+// outside 1 to 7, hours outside 0 to 23, minutes outside 0 to 59, a speed that is not above 0 and at most
+// 86400) is reported and leaves the timer's own value; so does every value of a file that cannot be read.
 DataErrors ApplyClockSettings(const engine::Resources& resources, GameTimer& timer);
 // `file` only names the source in error messages.
 DataErrors ApplyClockSettingsText(std::string_view text, GameTimer& timer,

@@ -18,10 +18,12 @@ DataErrors ApplyPlayerSettingsText(std::string_view text, PlayerManager& player,
     PlayerSettings read{player.amountMoney};
     if (const engine::JsonResult result = engine::FromJsonOverwrite(*json, read); !result) {
         errors.push_back(std::string(file) + ": " + result.Error());
-    } else if (read.amountMoney < 0) {
-        errors.push_back(std::string(file) + ": amountMoney: must not be negative");
+    } else if (read.amountMoney < 0 || read.amountMoney > PlayerSettings::kLargestGrant) {
+        errors.push_back(std::string(file) + ": amountMoney: must be 0 to " +
+                         std::to_string(PlayerSettings::kLargestGrant) + " coins");
     } else {
         player.amountMoney = read.amountMoney;
+        player.amountMoneyIsKnown = true;
     }
     return errors;
 }

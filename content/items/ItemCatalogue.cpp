@@ -15,6 +15,18 @@ bool IsNamed(E value) {
     return !engine::EnumName(value).empty();
 }
 
+// Items are carried by hand and stacked in a pickup's bed: anything past these is a typo, and would feed the
+// physics masses and extents it cannot step stably.
+constexpr float kMaxMass = 500.0f;      // kg
+constexpr float kMaxPartExtent = 4.0f;  // m, for a part's edges and its offset from the item's origin
+
+std::string Number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 bool IsColour(const glm::vec3& color) {
     return glm::all(glm::greaterThanEqual(color, glm::vec3(0.0f))) &&
            glm::all(glm::lessThanEqual(color, glm::vec3(1.0f)));
@@ -69,14 +81,18 @@ std::string ItemCatalogue::Problem(const ItemRecord& record) const {
     if (!IsNamed(record.type)) return "type: not an item type";
     if (!IsNamed(record.category)) return "category: not an item category";
     if (!IsNamed(record.quality)) return "quality: not an item quality";
-    if (record.mass < 0.0f) return "mass: must not be negative";
+    if (record.mass < 0.0f || record.mass > kMaxMass) return "mass: must be 0 to " + Number(kMaxMass) + " kg";
     if (record.parts.empty()) return "parts: the model needs at least one part";
     for (std::size_t i = 0; i < record.parts.size(); ++i) {
         const ItemPart& part = record.parts[i];
         const std::string where = "parts[" + std::to_string(i) + "].";
         if (!IsNamed(part.shape)) return where + "shape: not a shape";
-        if (!glm::all(glm::greaterThan(part.size, glm::vec3(0.0f)))) {
-            return where + "size: every edge must be positive";
+        if (!glm::all(glm::greaterThan(part.size, glm::vec3(0.0f))) ||
+            !glm::all(glm::lessThanEqual(part.size, glm::vec3(kMaxPartExtent)))) {
+            return where + "size: every edge must be above 0 and at most " + Number(kMaxPartExtent) + " m";
+        }
+        if (!glm::all(glm::lessThanEqual(glm::abs(part.offset), glm::vec3(kMaxPartExtent)))) {
+            return where + "offset: every coordinate must be within " + Number(kMaxPartExtent) + " m";
         }
         if (!IsColour(part.color)) return where + "color: every channel must be between 0 and 1";
     }

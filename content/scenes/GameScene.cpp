@@ -3,6 +3,7 @@
 #include "content/auctions/AuctionCatalogueLoader.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
+#include "content/data/GameDataStatus.h"
 #include "content/data/PlayerSettings.h"
 #include "content/hud/GameHud.h"
 #include "content/interface/AuctionScreens.h"
@@ -37,6 +38,7 @@
 #include "game/shop/GameTimer.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/DataManager.h"
+#include "game/storage/WonUnitKeeper.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"
 #include "sdk/ads/AdsManager.h"
@@ -111,6 +113,7 @@ GameManagers BuildGameManagers(engine::Scene& scene) {
     child("RouteGuide").AddComponent<RouteGuide>();
     child("InputSystem").AddComponent<FPS::InputSystem>();
     child("StartingGrant").AddComponent<StartingGrant>();
+    child("WonUnitKeeper").AddComponent<WonUnitKeeper>();
 
     engine::Engine& engine = engine::Engine::Get();
     GameTimer& timer = child("GameTimer").AddComponent<GameTimer>();
@@ -145,6 +148,7 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
     AuctionCatalogue catalogue = LoadAuctionCatalogue(engine.resources(), SiteLookupOf(town.sites));
     LogDataErrors(engine.log(), catalogue.errors);
     auctions.auctionDetail = std::move(catalogue.auctions);
+    auctions.CarryOverPositionalStatusKeys();
     BuildItemIconStudioFor(scene);
     return town;
 }
@@ -223,6 +227,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSoundManager(scene);
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
+    CheckGameDataIsPlayable(engine::Engine::Get(), game.auctions.auctionDetail.size());
     BuildGameInterface(scene, town, game);
     BuildMenus(scene, game.popups);
     BuildFadeImage(scene);

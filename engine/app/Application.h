@@ -32,9 +32,10 @@ public:
     // -1 runs as fast as the platform allows.
     void SetTargetFrameRate(int framesPerSecond) { m_TargetFrameRate = framesPerSecond; }
 
-    // Opens an http, https or market URL; anything else is refused and logged. Returns whether it was opened.
+    // Opens a well-formed http, https or market URL (see UrlGate); anything else is refused and logged.
+    // Returns whether it was opened.
     bool OpenURL(std::string_view url);
-    // Opens the data folder itself (a developer aid); the path is the application's own, never outside input.
+    // Opens the data folder itself (a developer aid) as a file:// URL, through the same gate as links.
     void OpenPersistentDataFolder();
 
     // Asks the running loop to stop after the current frame.
@@ -42,8 +43,6 @@ public:
 
     // Called by the platform layer; the engine forwards them to the components and commits the preferences.
     void NotifyPaused(bool paused) { m_Paused = paused; }
-
-    static bool IsAllowedUrlScheme(std::string_view url);
 
 private:
     ApplicationInfo m_Info;

@@ -82,7 +82,12 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Audio.Update(m_Time.unscaledDeltaTime());
     m_World.Coroutines().ResumeEndOfFramePass();
     m_World.FlushDestroyQueue();
-    m_Prefs.Commit();
+    if (m_Time.unscaledTime() - m_LastPreferencesCheckpoint >= kPreferencesCheckpointSeconds) {
+        m_LastPreferencesCheckpoint = m_Time.unscaledTime();
+        m_Prefs.Checkpoint();
+    } else {
+        m_Prefs.Commit();
+    }
 }
 
 void Engine::RunFixedSteps() {
@@ -105,13 +110,13 @@ void Engine::SetPaused(bool paused) {
     m_Audio.SetPaused(paused);
     m_World.BroadcastApplicationPause(paused);
     if (!paused) return;
-    m_Prefs.Commit();
+    m_Prefs.Checkpoint();
     m_FileWriter.Flush();
 }
 
 void Engine::NotifyQuit() {
     m_World.BroadcastApplicationQuit();
-    m_Prefs.Commit();
+    m_Prefs.Checkpoint();
     m_FileWriter.Flush();
 }
 

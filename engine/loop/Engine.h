@@ -44,6 +44,8 @@ struct EngineConfig {
 class Engine {
 public:
     static constexpr const char* kPreferencesFileName = "preferences.sqlite";
+    // How often, in unscaled seconds of play, the preference store's log is folded into its file.
+    static constexpr double kPreferencesCheckpointSeconds = 120.0;
 
     explicit Engine(EngineConfig config);
     ~Engine();
@@ -113,6 +115,7 @@ private:
     World m_World;
     SceneManager m_Scenes;
     double m_FixedAccumulator = 0.0;
+    double m_LastPreferencesCheckpoint = 0.0;  // unscaled time
 };
 
 }  // namespace engine

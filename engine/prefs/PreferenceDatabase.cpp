@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -32,19 +34,41 @@ constexpr std::string_view kTypeInt = "int";
 constexpr std::string_view kTypeFloat = "float";
 constexpr std::string_view kTypeString = "string";
 
-// Errors that say nothing about the file: trying again later may well work, so the file is left alone.
-bool IsPassingTrouble(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM || code == SQLITE_INTERRUPT ||
-           code == SQLITE_FULL;
+// A lock another connection holds while it sets up or writes the file is waited out for this long in all.
+constexpr auto kOpenRetryTime = std::chrono::seconds(5);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(50);
+
+// Only what SQLite reports about the bytes of the file blames the file. Every other error (a full disk, an
+// I/O error, a read-only file or folder, no file handles, a lock) leaves a file that may be perfectly
+// healthy, which must then stay exactly as it is.
+bool IsDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsLock(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 template <typename Action>
-auto BlamingTheFile(Action action) {
+auto BlamingTheFileForDamage(Action action) {
     try {
         return action();
     } catch (const SqliteError& error) {
-        if (IsPassingTrouble(error.Code())) throw;
+        if (!IsDamage(error.Code())) throw;
         throw UnreadableStoreError(error.what());
+    }
+}
+
+template <typename Action>
+auto RetryingWhileLocked(Action action) {
+    const auto deadline = std::chrono::steady_clock::now() + kOpenRetryTime;
+    while (true) {
+        try {
+            return action();
+        } catch (const SqliteError& error) {
+            if (!IsLock(error.Code()) || std::chrono::steady_clock::now() >= deadline) throw;
+        }
+        std::this_thread::sleep_for(kOpenRetryPause);
     }
 }
 
@@ -130,23 +154,51 @@ void BindValue(SqliteStatement& statement, const PreferenceValue& value) {
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path& file) {
-    bool isEmpty = false;
-    SqliteConnection connection = BlamingTheFile([&] {
-        SqliteConnection opened = SqliteConnection::Open(file);
-        // A file that fails its checks is kept as found, so closing must not fold its write-ahead log in.
-        SetCheckpointOnClose(opened, false);
-        sqlite3_busy_timeout(opened.Handle(), kBusyTimeoutMilliseconds);
-        isEmpty = CheckIsStoreOrEmpty(opened);
-        return opened;
+    return RetryingWhileLocked([&] {
+        return BlamingTheFileForDamage([&] {
+            SqliteConnection connection = SqliteConnection::Open(file);
+            // A file that fails its checks is kept as found, so closing must not fold its write-ahead log in.
+            SetCheckpointOnClose(connection, false);
+            sqlite3_busy_timeout(connection.Handle(), kBusyTimeoutMilliseconds);
+            if (connection.IsReadOnly()) {
+                throw SqliteError(SQLITE_READONLY, "opening \"" + file.string() +
+                                                       "\": the file or its folder can only be read");
+            }
+            const bool isEmpty = CheckIsStoreOrEmpty(connection);
+            EnableWriteAheadLog(connection);
+            if (isEmpty) CreateSchema(connection);
+            PreferenceDatabase database(std::move(connection));
+            PreferenceMap values = LoadAll(database.m_Connection);
+            SetCheckpointOnClose(database.m_Connection, true);
+            return Opened{std::move(database), std::move(values)};
+        });
     });
-    EnableWriteAheadLog(connection);
-    return BlamingTheFile([&] {
-        if (isEmpty) CreateSchema(connection);
-        PreferenceDatabase database(std::move(connection));
-        PreferenceMap values = database.LoadAll();
-        SetCheckpointOnClose(database.m_Connection, true);
-        return Opened{std::move(database), std::move(values)};
-    });
+}
+
+PreferenceMap PreferenceDatabase::ReadValues(const std::filesystem::path& file) {
+    const auto read = [&](SqliteConnection::Access access) {
+        return RetryingWhileLocked([&] {
+            return BlamingTheFileForDamage([&] {
+                SqliteConnection connection = SqliteConnection::Open(file, access);
+                sqlite3_busy_timeout(connection.Handle(), kBusyTimeoutMilliseconds);
+                if (CheckIsStoreOrEmpty(connection)) return PreferenceMap();
+                return LoadAll(connection);
+            });
+        });
+    };
+    try {
+        return read(SqliteConnection::Access::ReadOnly);
+    } catch (const SqliteError& error) {
+        // Reading a store in write-ahead mode needs its shared-memory index, which a read-only folder or a
+        // full disk may not let SQLite create. With no commits in a log beside it, the file alone is the
+        // whole store, and nobody can be writing to it when not even that index can be made.
+        std::filesystem::path log = file;
+        log += "-wal";
+        std::error_code missing;
+        const std::uintmax_t logSize = std::filesystem::file_size(log, missing);
+        if (IsLock(error.Code()) || (!missing && logSize > 0)) throw;
+        return read(SqliteConnection::Access::ReadOnlyUnchanging);
+    }
 }
 
 PreferenceDatabase::PreferenceDatabase(SqliteConnection connection)
@@ -159,11 +211,12 @@ PreferenceDatabase::PreferenceDatabase(SqliteConnection connection)
                                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                                true)),
       m_Delete(m_Connection.Prepare("DELETE FROM preferences WHERE key = ?1", true)),
-      m_DeleteAll(m_Connection.Prepare("DELETE FROM preferences", true)) {}
+      m_DeleteAll(m_Connection.Prepare("DELETE FROM preferences", true)),
+      m_Checkpoint(m_Connection.Prepare("PRAGMA wal_checkpoint(PASSIVE)", true)) {}
 
-PreferenceMap PreferenceDatabase::LoadAll() {
+PreferenceMap PreferenceDatabase::LoadAll(SqliteConnection& connection) {
     PreferenceMap values;
-    SqliteStatement rows = m_Connection.Prepare("SELECT key, type, value FROM preferences");
+    SqliteStatement rows = connection.Prepare("SELECT key, type, value FROM preferences");
     while (rows.Step()) {
         std::string key(rows.ColumnText(0));
         PreferenceValue value = ReadValue(rows, key);
@@ -194,6 +247,10 @@ void PreferenceDatabase::Write(const PreferenceMap& values, const PreferenceKeyS
         if (m_Connection.InTransaction()) m_Rollback.Run();
         throw;
     }
+}
+
+void PreferenceDatabase::Checkpoint() {
+    m_Checkpoint.Run();
 }
 
 bool PreferenceDatabase::FileHasMoved() const {

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// The file exists but is not a store this code can read: not a database, damaged, another program's
-// database, or something that cannot be opened at all (a folder, say).
+// The file itself is to blame: SQLite finds it is not a database or is damaged, a value in it is damaged, or
+// it is another program's database or a layout this build does not read. Trouble around the file (a full
+// disk, a read-only file or folder, no file handles left, a lock held too long) is a SqliteError instead.
 class UnreadableStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -22,15 +23,23 @@ public:
     struct Opened;
 
     // Opens the store file, creating an empty store when the file is new or empty, and reads every value.
-    // Throws UnreadableStoreError when the file is to blame, SqliteError when the cause is passing (the file
-    // is locked, memory or disk ran out) or lies in the system. Until the file has passed every check,
-    // nothing is written to it.
+    // Throws UnreadableStoreError when the file is to blame, SqliteError when the cause lies around it (a
+    // file that can only be read counts as one). A lock held by another connection is waited out for a few
+    // seconds. Until the file has passed every check, nothing is written to it.
     static Opened Open(const std::filesystem::path& file);
+
+    // Reads every value without creating, changing or moving anything, also from a read-only folder. Throws
+    // as Open does.
+    static PreferenceMap ReadValues(const std::filesystem::path& file);
 
     // Writes the current value of every changed key (a key missing from `values` is deleted) in one
     // transaction; `clearFirst` empties the store before that. On failure nothing is written and
     // SqliteError is thrown.
     void Write(const PreferenceMap& values, const PreferenceKeySet& changedKeys, bool clearFirst);
+
+    // Copies the write-ahead log into the file itself without waiting for readers, so the file alone holds
+    // what was committed. Throws SqliteError.
+    void Checkpoint();
 
     // True when the file was deleted, renamed or replaced since it was opened: writes would then land in
     // a file nobody will ever read again.
@@ -38,7 +47,7 @@ public:
 
 private:
     explicit PreferenceDatabase(SqliteConnection connection);
-    PreferenceMap LoadAll();
+    static PreferenceMap LoadAll(SqliteConnection& connection);
 
     SqliteConnection m_Connection;
     SqliteStatement m_Begin;
@@ -47,6 +56,7 @@ private:
     SqliteStatement m_Upsert;
     SqliteStatement m_Delete;
     SqliteStatement m_DeleteAll;
+    SqliteStatement m_Checkpoint;
 };
 
 struct PreferenceDatabase::Opened {

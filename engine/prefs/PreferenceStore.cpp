@@ -26,6 +26,14 @@ PreferenceStore::ValueType TypeOf(const PreferenceValue& value) {
     return PreferenceStore::ValueType::String;
 }
 
+std::vector<PreferenceStore::Entry> EntriesOf(const PreferenceMap& values) {
+    std::vector<PreferenceStore::Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values)
+        entries.push_back({key, TypeOf(value), value});
+    return entries;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Logger& log)
@@ -127,12 +135,24 @@ void PreferenceStore::Commit() {
     }
 }
 
+void PreferenceStore::Checkpoint() {
+    Commit();
+    if (!m_Database) return;
+    try {
+        m_Database->Checkpoint();
+    } catch (const SqliteError& error) {
+        ReportCommitFailure(error.what());
+    }
+}
+
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
-    std::vector<Entry> entries;
-    entries.reserve(m_Values.size());
-    for (const auto& [key, value] : m_Values)
-        entries.push_back({key, TypeOf(value), value});
-    return entries;
+    return EntriesOf(m_Values);
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::ReadEntries(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
+    return EntriesOf(PreferenceDatabase::ReadValues(file));
 }
 
 PreferenceMap PreferenceStore::OpenDatabase() {
@@ -147,8 +167,7 @@ PreferenceMap PreferenceStore::OpenDatabase() {
     } catch (const UnreadableStoreError& error) {
         reason = error.what();
     } catch (const SqliteError& error) {
-        ReportNotSaving(error.what());
-        return {};
+        return ReadWithoutSaving(error.what());
     }
 
     if (!std::filesystem::exists(std::filesystem::symlink_status(m_File, ignored))) {
@@ -184,6 +203,25 @@ void PreferenceStore::WriteMovedFileAgain() {
     m_ClearPending = true;
     for (const auto& [key, value] : m_Values)
         MarkChanged(key);
+}
+
+// The file is fine as far as anyone knows, only it cannot be written now: the player keeps what it holds for
+// this session, and the file keeps every byte.
+PreferenceMap PreferenceStore::ReadWithoutSaving(const std::string& reason) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_File, ignored))) {
+        ReportNotSaving(reason);
+        return {};
+    }
+    try {
+        PreferenceMap values = PreferenceDatabase::ReadValues(m_File);
+        ReportNotSaving(reason + "; the values stored there are used, and changes are kept in memory only");
+        return values;
+    } catch (const std::exception& readError) {
+        ReportNotSaving(reason + "; reading the file failed too (" + readError.what() +
+                        "), so it is left as it is and this session starts from defaults");
+        return {};
+    }
 }
 
 void PreferenceStore::ReportNotSaving(const std::string& reason) {

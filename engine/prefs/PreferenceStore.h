@@ -26,9 +26,11 @@ public:
         std::variant<int, float, std::string> value;
     };
 
-    // Opens or creates the store at `file`, creating its folders. A file that cannot be read as a store is
-    // moved aside under a new name (a warning names it) and a fresh, empty store starts. When not even that
-    // works, an error is logged and the values live in memory only for this session.
+    // Opens or creates the store at `file`, creating its folders. A damaged file (see UnreadableStoreError)
+    // is moved aside under a new name (a warning names it) and a fresh, empty store starts. When the file
+    // cannot be written for any other reason (a full disk, a read-only file or folder, no file handles left),
+    // it is left exactly as it is: an error names the cause, the values it holds are read when that still
+    // works, and changes live in memory only for this session.
     PreferenceStore(std::filesystem::path file, Logger& log);
     ~PreferenceStore();  // commits pending writes
 
@@ -54,7 +56,15 @@ public:
     // none. A failure is logged as an error and the changes stay pending for the next commit.
     void Commit();
 
+    // Commits, then folds the write-ahead log into the file itself, so that the file alone holds every
+    // commit should the log ever be lost. The frame loop calls it on pause and quit and every few minutes.
+    void Checkpoint();
+
     std::vector<Entry> Entries() const;  // every key, sorted by key
+
+    // Every key of the store at `file`, sorted by key, read without creating, changing or moving anything (a
+    // missing file holds none). Throws UnreadableStoreError or SqliteError, whose message names the cause.
+    static std::vector<Entry> ReadEntries(const std::filesystem::path& file);
     const std::filesystem::path& File() const { return m_File; }
 
 private:
@@ -66,6 +76,7 @@ private:
     // Opens the file, moving it aside first when it is unreadable, and returns what it holds.
     PreferenceMap OpenDatabase();
     void WriteMovedFileAgain();
+    PreferenceMap ReadWithoutSaving(const std::string& reason);
     void ReportNotSaving(const std::string& reason);
     void ReportCommitFailure(const std::string& reason);
 

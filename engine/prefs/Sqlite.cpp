@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <system_error>
+
 namespace engine {
 
 namespace {
@@ -9,6 +12,30 @@ namespace {
 [[noreturn]] void Throw(sqlite3* connection, int resultCode, std::string_view action) {
     const char* detail = connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode);
     throw SqliteError(resultCode, std::string(action) + ": " + detail);
+}
+
+// A "file:" URI naming the file, every byte that could be read as URI syntax percent-encoded.
+std::string FileUri(const std::filesystem::path& file) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error) absolute = file;
+    const std::string path = absolute.string();
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           std::string_view("/-._~").find(c) != std::string_view::npos;
+        if (plain) {
+            uri.push_back(c);
+        } else {
+            uri.push_back('%');
+            uri.push_back(kHexDigits[byte >> 4]);
+            uri.push_back(kHexDigits[byte & 0x0F]);
+        }
+    }
+    return uri;
 }
 
 }  // namespace
@@ -74,10 +101,23 @@ void SqliteConnection::Closer::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
-SqliteConnection SqliteConnection::Open(const std::filesystem::path& file) {
+SqliteConnection SqliteConnection::Open(const std::filesystem::path& file, Access access) {
     sqlite3* raw = nullptr;
-    const int resultCode = sqlite3_open_v2(
-        file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = file.string();
+    switch (access) {
+        case Access::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Access::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Access::ReadOnlyUnchanging:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = FileUri(file) + "?immutable=1";
+            break;
+    }
+    const int resultCode = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     SqliteConnection connection(raw);
     if (resultCode != SQLITE_OK) Throw(raw, resultCode, "opening \"" + file.string() + "\"");
     sqlite3_extended_result_codes(raw, 1);
@@ -105,6 +145,10 @@ std::string SqliteConnection::QueryText(std::string_view sql) {
 std::int64_t SqliteConnection::QueryInt64(std::string_view sql) {
     SqliteStatement statement = Prepare(sql);
     return statement.Step() ? statement.ColumnInt64(0) : 0;
+}
+
+bool SqliteConnection::IsReadOnly() const {
+    return sqlite3_db_readonly(m_Handle.get(), "main") == 1;
 }
 
 bool SqliteConnection::InTransaction() const {

@@ -57,8 +57,14 @@ private:
 // One open database connection, closed when the object goes.
 class SqliteConnection {
 public:
-    // Opens the file for reading and writing, creating it when missing.
-    static SqliteConnection Open(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,  // creates the file when missing
+        ReadOnly,   // never creates or changes anything
+        // Read-only without locks or the shared-memory index, for a file in a folder nobody can write to:
+        // nobody can be changing it there either.
+        ReadOnlyUnchanging,
+    };
+    static SqliteConnection Open(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     // Prepares one statement. `persistent` tells SQLite the statement is kept for a long time.
     SqliteStatement Prepare(std::string_view sql, bool persistent = false);
@@ -69,6 +75,8 @@ public:
     std::int64_t QueryInt64(std::string_view sql);
 
     bool InTransaction() const;
+    // True when SQLite could only open the file for reading (a read-only file or folder).
+    bool IsReadOnly() const;
     sqlite3* Handle() const { return m_Handle.get(); }
 
 private:

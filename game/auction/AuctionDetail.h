@@ -45,7 +45,7 @@ struct AuctionDetail {
     std::string auctionItems;
     // The site in the town where the auction is held.
     engine::Ref<AuctionPoint> auctionPoint;
-    // Position in the catalogue, rewritten whenever the catalogue is shown; part of the stored status key.
+    // Position in the catalogue, rewritten whenever the catalogue is shown.
     int aucionOrder = 0;
     AuctionTier auctionTier = AuctionTier::Tier1;
 

@@ -27,8 +27,22 @@ double Now() {
 }  // namespace
 
 std::string AuctionManager::StatusKey(const AuctionDetail& auctionDetail) {
-    return "AuctionStatus" + std::to_string(auctionDetail.aucionOrder) +
-           std::string(engine::EnumName(auctionDetail.auctionTier));
+    return "AuctionStatus/" + auctionDetail.signInDetails.placeName;
+}
+
+void AuctionManager::CarryOverPositionalStatusKeys() {
+    engine::PreferenceStore& prefs = engine::Engine::Get().prefs();
+    for (std::size_t position = 0; position < auctionDetail.size(); ++position) {
+        const AuctionDetail& detail = auctionDetail[position];
+        // Earlier versions keyed a status by the auction's place among the catalogue's readable entries
+        // and its tier.
+        const std::string oldKey =
+            "AuctionStatus" + std::to_string(position) + std::string(engine::EnumName(detail.auctionTier));
+        if (!prefs.HasKey(oldKey)) continue;
+        const std::string key = StatusKey(detail);
+        if (!prefs.HasKey(key)) prefs.SetString(key, prefs.GetString(oldKey));
+        prefs.DeleteKey(oldKey);
+    }
 }
 
 AuctionStatus AuctionManager::AuctionStatusManager(const AuctionDetail* auctionDetail, AuctionStatus status) {

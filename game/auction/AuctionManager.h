@@ -24,8 +24,14 @@ public:
     // Engine time of the last ad break or interstitial request.
     double adShowTimer = 0.0;
 
-    // The preference key of an auction's status, e.g. "AuctionStatus3Tier2".
+    // The preference key of an auction's status, e.g. "AuctionStatus/Harbor Container 7": keyed by the
+    // auction's name, which the catalogue keeps unique, so neither an edit of the catalogue nor an entry
+    // that fails to load moves a stored status onto another auction.
     static std::string StatusKey(const AuctionDetail& auctionDetail);
+    // Moves statuses stored under the keys of earlier versions (the catalogue position and tier,
+    // "AuctionStatus3Tier2") to StatusKey, once; a status already under the new key stays. Called when the
+    // catalogue is loaded.
+    void CarryOverPositionalStatusKeys();
 
     // With `None`: the stored status of `auctionDetail` ("Unsigned" when none is stored). With any other
     // status: stores it and answers `None`. Without an auction: answers `None` and stores nothing.

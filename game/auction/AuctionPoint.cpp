@@ -16,7 +16,9 @@
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
 #include "game/shop/ShopManager.h"
+#include "game/storage/StorageItemPack.h"
 #include "game/storage/StorageRoom.h"
+#include "game/storage/WonUnitKeeper.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace {
@@ -183,6 +185,7 @@ void AuctionPoint::CheckWinner() {
         OnPlayerWon.Raise();
         VelmoraSDKSlim::StorageManager::Instance().SpendCoins(currentAuctionPrice);
         if (player) player->WinAuction();
+        RecordPurchase();
         StartClosing(true, kResultDelay);
         SoundReference::Instance().Win();
         Invoke(&AuctionPoint::TabDelay, kResultDelay);
@@ -197,6 +200,13 @@ void AuctionPoint::CheckWinner() {
     AuctionManager::Instance().ShowInterstitialAd();
     if (triggerObj) triggerObj->SetEnabled(false);
     Invoke(&AuctionPoint::EnterPointDelay, kArrivalPause);
+}
+
+// Stored in the same commit as the payment, so a crash never keeps one without the other.
+void AuctionPoint::RecordPurchase() {
+    const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
+    StorageItemPack* pack = storageRoom ? storageRoom->auctionItems.Get() : nullptr;
+    if (current && pack != nullptr) WonUnitKeeper::Instance().RecordPurchase(*current, *pack);
 }
 
 void AuctionPoint::TabDelay() {

@@ -112,5 +112,6 @@ public:
 
 private:
     engine::Coroutine TimerBid();
+    void RecordPurchase();
     void CloseSite(bool isAuctionCompleted);
 };

@@ -113,7 +113,7 @@ void PlayerManager::ControlsStatus(bool state) {
 
 void PlayerManager::AddMoney() {
     engine::PreferenceStore& prefs = engine::Engine::Get().prefs();
-    if (prefs.HasKey(kAddMoneyKey)) return;
+    if (prefs.HasKey(kAddMoneyKey) || !amountMoneyIsKnown) return;
     VelmoraSDKSlim::StorageManager::Instance().CreditCoins(amountMoney);
     prefs.SetInt(kAddMoneyKey, 0);
     prefs.Save();

@@ -47,6 +47,9 @@ public:
     engine::Ref<engine::Transform> center;
     // Coins of the one-time starting grant.
     int amountMoney = 0;
+    // Whether amountMoney was read from the game's data; until it is, the grant is neither paid nor marked
+    // paid, so a data file that failed to load on the first launch still pays it once it is fixed.
+    bool amountMoneyIsKnown = false;
     // The follow camera the presets drive (its offset and aim stages).
     engine::Ref<engine::FollowCamera> followCamera;
 
@@ -62,7 +65,7 @@ public:
     // Shows or hides every child of the player's object.
     void ChildStatus(bool enable);
     void ControlsStatus(bool state);
-    // The starting grant, once per install.
+    // The starting grant, once per install, and only once its amount is known.
     void AddMoney();
     // Follow-camera presets: a high view from behind, and a closer one.
     void CameraSettings();

@@ -6,6 +6,7 @@
 #include "game/auction/AuctionManager.h"
 #include "game/storage/IDoorSystem.h"
 #include "game/storage/StorageItemPack.h"
+#include "game/storage/WonUnitKeeper.h"
 
 namespace {
 
@@ -33,19 +34,29 @@ void StorageRoom::ActivateStorageItem() {
 
 void StorageRoom::SpawnItems() {
     if (auctionItems) return;
-    engine::Engine& engine = engine::Engine::Get();
     const auto& auction = AuctionManager::Instance().currAuctionDetail;
     if (!auction) {
-        engine.log().Error("Storage unit '" + gameObject().name() + "' opened with no auction in progress");
+        engine::Engine::Get().log().Error("Storage unit '" + gameObject().name() +
+                                          "' opened with no auction in progress");
         return;
     }
+    SpawnContents(auction->auctionItems);
+}
+
+StorageItemPack* StorageRoom::ReopenWith(const std::string& contentsTemplate) {
+    if (IDoorSystem* door = gameObject().GetComponent<IDoorSystem>()) door->DoorState(true, kDoorSeconds);
+    if (!auctionItems) SpawnContents(contentsTemplate);
+    return auctionItems.Get();
+}
+
+void StorageRoom::SpawnContents(const std::string& contentsTemplate) {
+    engine::Engine& engine = engine::Engine::Get();
     engine::GameObject* contents =
-        engine.resources().Instantiate(auction->auctionItems, gameObject().scene(), &transform());
+        engine.resources().Instantiate(contentsTemplate, gameObject().scene(), &transform());
     if (contents == nullptr) return;  // the unknown template is already reported
     StorageItemPack* pack = contents->GetComponent<StorageItemPack>();
     if (pack == nullptr) {
-        engine.log().Error("Contents template '" + auction->auctionItems +
-                           "' has no StorageItemPack at its root");
+        engine.log().Error("Contents template '" + contentsTemplate + "' has no StorageItemPack at its root");
         engine.world().Destroy(*contents);
         return;
     }
@@ -56,6 +67,9 @@ void StorageRoom::SpawnItems() {
 }
 
 void StorageRoom::DestoryItems() {
-    if (StorageItemPack* pack = auctionItems.Get()) engine::Engine::Get().world().Destroy(pack->gameObject());
+    if (StorageItemPack* pack = auctionItems.Get()) {
+        if (!WonUnitKeeper::IsInstanceNull()) WonUnitKeeper::Instance().PackDiscarded(*pack);
+        engine::Engine::Get().world().Destroy(pack->gameObject());
+    }
     auctionItems.Reset();
 }

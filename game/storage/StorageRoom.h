@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,5 +20,12 @@ public:
     void ActivateStorageItem();
     // Creates the contents once; nothing while they exist.
     void SpawnItems();
+    // Opens the door over the contents of `contentsTemplate`, made now (those already inside stay), with no
+    // auction in progress: a won unit put back on a later launch. Returns them, or null when they cannot
+    // be made.
+    StorageItemPack* ReopenWith(const std::string& contentsTemplate);
     void DestoryItems();
+
+private:
+    void SpawnContents(const std::string& contentsTemplate);
 };

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/io/AppendToFile.h"
+#include "engine/json/JsonText.h"
 #include "engine/loop/Engine.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ Outbox::Outbox(const std::filesystem::path& dataDirectory, std::string_view serv
 
 bool Outbox::Append(nlohmann::json record) {
     record["sent_at"] = UtcTimestamp();
-    std::string line = record.dump() + "\n";
+    std::string line = engine::DumpJsonText(record) + "\n";
     // After a failed background write each line is tried at once, so a false return is a line really lost,
     // until the disk takes them again.
     if (!engine::Engine::HasInstance() || m_WriteFailed->load()) {

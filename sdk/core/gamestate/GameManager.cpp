@@ -9,6 +9,7 @@
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/utils/Counting.h"
 #include "sdk/menus/manager/MenuManager.h"
 
 namespace VelmoraSDKSlim {
@@ -175,7 +176,7 @@ void GameManagerBase::SimulatePrevLevel() {
 
 void GameManagerBase::SimulateNextLevel() {
     StorageManager& storage = StorageManager::Instance();
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    storage.SetCurrentLevel(CountedOnceMore(storage.CurrentLevel()));
     GameManager::Instance().ResetGame();
 }
 
@@ -196,7 +197,7 @@ void GameManager::LevelLoaded() {
 void GameManager::LevelCompleted() {
     GameManagerBase::LevelCompleted();
     StorageManager& storage = StorageManager::Instance();
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+    storage.SetCurrentLevel(CountedOnceMore(storage.CurrentLevel()));
     MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_LevelCompleted");
 }
 

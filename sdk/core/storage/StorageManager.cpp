@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "sdk/core/storage/PreferenceBool.h"
+#include "sdk/core/utils/Counting.h"
 
 namespace VelmoraSDKSlim {
 
@@ -162,8 +163,8 @@ void StorageManagerBase::SetCurrentScore(int value) {
 
 void StorageManagerBase::SetGameOverSessionAttempts(int value) {
     if (value > m_GameOverSessionAttempts) {
-        SetCurrentLevelAttempts(CurrentLevelAttempts() + 1);
-        SetTotalAttempts(TotalAttempts() + 1);
+        SetCurrentLevelAttempts(CountedOnceMore(CurrentLevelAttempts()));
+        SetTotalAttempts(CountedOnceMore(TotalAttempts()));
         m_IsFirstAttempt = false;
     }
     m_GameOverSessionAttempts = value;
@@ -172,7 +173,7 @@ void StorageManagerBase::SetGameOverSessionAttempts(int value) {
 void StorageManagerBase::SetGameWonSessionAttempts(int value) {
     if (value > m_GameWonSessionAttempts) {
         m_IsFirstAttempt = false;
-        SetTotalGameWins(TotalGameWins() + 1);
+        SetTotalGameWins(CountedOnceMore(TotalGameWins()));
     }
     m_GameWonSessionAttempts = value;
 }
@@ -187,7 +188,7 @@ void StorageManagerBase::OpenPersistentPath() {
 
 void StorageManagerBase::OnAwakeEvent() {
     Singleton::OnAwakeEvent();
-    SetGameLaunchCount(GameLaunchCount() + 1);
+    SetGameLaunchCount(CountedOnceMore(GameLaunchCount()));
 }
 
 void StorageManagerBase::Update() {

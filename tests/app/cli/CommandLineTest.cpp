@@ -89,6 +89,12 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--headless", "--frames", "2.5"}, "'2.5'"},
         {{"--headless", "--frames", "0"}, "'0'"},
         {{"--headless", "--fixed-dt", "5"}, "'5'"},
+        // Numbers the runner cannot hold: they would run no frame, or never end.
+        {{"--headless", "--seconds", "1e19"}, "'1e19'"},
+        {{"--headless", "--fixed-dt", "1e-300"}, "'1e-300'"},
+        {{"--headless", "--frames", "99999999999999999999"}, "'99999999999999999999'"},
+        {{"--headless", "--frames", "2000000000000"}, "'2000000000000'"},
+        {{"--screenshot", "a.png", "--at", "1e300"}, "'1e300'"},
         {{"--headless", "--seed", "-3"}, "'-3'"},
         {{"--headless", "--seconds", "1", "--frames", "2"}, "cannot be combined"},
         {{"--frames", "2"}, "need --headless"},

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -80,10 +82,53 @@ TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndWriteNothing) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--frames", "x", "--data-dir", folder.string()},
           std::vector<std::string>{"--data-dir", folder.string(), "--warp"},
-          std::vector<std::string>{"prefs", "nuke", "--data-dir", folder.string()}}) {
+          std::vector<std::string>{"prefs", "nuke", "--data-dir", folder.string()},
+          // Runs that would play no frame at all, or never end.
+          std::vector<std::string>{"--headless", "--seconds", "1e19", "--data-dir", folder.string()},
+          std::vector<std::string>{"--headless", "--fixed-dt", "1e-300", "--data-dir", folder.string()}}) {
         EXPECT_EQ(RunLockup(arguments).exitCode, 2) << arguments[1];
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// Two games on one store would both spend the same coins and win the same lot; the second one is turned
+// away before it touches anything, while reading the store beside the running game still works.
+TEST(HeadlessRunTest, ASecondGameOnTheSameFolderIsTurnedAwayWithStatusFour) {
+    TempDirectory data;
+    const pid_t first =
+        StartLockup({"--headless", "--frames", "100000000", "--data-dir", data.path().string()});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto launched = [&data] {
+        return RunLockup({"prefs", "get", "GameLaunchCount", "--data-dir", data.path().string()}).exitCode ==
+               0;
+    };
+    while (!launched() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    EXPECT_EQ(RunLockup({"--headless", "--seconds", "1", "--data-dir", data.path().string()}).exitCode, 4);
+    EXPECT_EQ(RunLockup({"prefs", "clear", "--data-dir", data.path().string()}).exitCode, 4);
+    EXPECT_EQ(Dump(data).at("GameLaunchCount").at("value"), 1) << "the second game never started";
+
+    ASSERT_EQ(kill(first, SIGTERM), 0);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_EQ(RunLockup({"--headless", "--seconds", "1", "--data-dir", data.path().string()}).exitCode, 0)
+        << "the folder is free once the first game is gone";
+}
+
+// The game's own data with an empty auction catalogue: nothing to play, so the run says so and fails.
+TEST(HeadlessRunTest, ARunWithoutAnyAuctionFailsWithStatusFive) {
+    TempDirectory install;
+    const std::filesystem::path executable = install.path() / "lockup";
+    std::filesystem::copy_file(testing_support::LockupExecutable(), executable);
+    std::filesystem::copy(LOCKUP_SOURCE_ASSETS_DIR, install.path() / "assets",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(install.path() / "assets" / "auctions" / "catalogue.json", std::ios::trunc)
+        << R"({"auctions": []})";
+
+    const auto result = testing_support::RunLockupAt(
+        executable, {"--headless", "--seconds", "5", "--data-dir", (install.path() / "data").string()});
+    EXPECT_EQ(result.exitCode, 5);
 }
 
 TEST(HeadlessRunTest, BenchPrintsItsFiguresAndTheSettledGameSceneAllocatesNothing) {

@@ -19,8 +19,8 @@ std::vector<char*> Argv(std::vector<std::string>& storage) {
     return argv;
 }
 
-pid_t Spawn(const std::vector<std::string>& arguments, int outFd) {
-    std::vector<std::string> storage{LOCKUP_EXECUTABLE};
+pid_t Spawn(const std::string& executable, const std::vector<std::string>& arguments, int outFd) {
+    std::vector<std::string> storage{executable};
     storage.insert(storage.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = Argv(storage);
 
@@ -38,9 +38,18 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outFd) {
 }  // namespace
 
 ProcessResult RunLockup(const std::vector<std::string>& arguments) {
+    return RunLockupAt(LOCKUP_EXECUTABLE, arguments);
+}
+
+std::filesystem::path LockupExecutable() {
+    return LOCKUP_EXECUTABLE;
+}
+
+ProcessResult RunLockupAt(const std::filesystem::path& executable,
+                          const std::vector<std::string>& arguments) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("cannot make a pipe");
-    const pid_t pid = Spawn(arguments, pipeFds[1]);
+    const pid_t pid = Spawn(executable.string(), arguments, pipeFds[1]);
     close(pipeFds[1]);
 
     ProcessResult result;
@@ -57,7 +66,7 @@ ProcessResult RunLockup(const std::vector<std::string>& arguments) {
 
 pid_t StartLockup(const std::vector<std::string>& arguments) {
     const int devNull = open("/dev/null", O_WRONLY);
-    const pid_t pid = Spawn(arguments, devNull);
+    const pid_t pid = Spawn(LOCKUP_EXECUTABLE, arguments, devNull);
     close(devNull);
     return pid;
 }

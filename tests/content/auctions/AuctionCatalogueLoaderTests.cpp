@@ -125,6 +125,9 @@ TEST_F(AuctionCatalogueTest, HigherTiersHoldRicherContents) {
 const std::string kGood =
     R"({"placeName": "Good Lot", "tier": "Tier1", "openingPrice": 30, "contents": "GarageOddments",
         "site": "Maple Self Storage"})";
+const std::string kAlsoGood =
+    R"({"placeName": "Also Good", "tier": "Tier1", "openingPrice": 31, "contents": "GarageOddments",
+        "site": "Maple Self Storage"})";
 
 struct BadAuctionCase {
     const char* what;
@@ -136,7 +139,7 @@ class BadAuction : public AuctionCatalogueTest, public testing::WithParamInterfa
 
 TEST_P(BadAuction, IsReportedWithFileAndEntryAndLosesNothingElse) {
     const BadAuctionCase& bad = GetParam();
-    const AuctionCatalogue catalogue = Read(kGood + ", " + bad.entry + ", " + kGood);
+    const AuctionCatalogue catalogue = Read(kGood + ", " + bad.entry + ", " + kAlsoGood);
     ASSERT_EQ(catalogue.errors.size(), 1u);
     const std::string& error = catalogue.errors[0];
     EXPECT_NE(error.find("auctions/test.json: entry 1"), std::string::npos) << error;
@@ -164,6 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "no contents template \"Contents/Attic\""},
         BadAuctionCase{"unknown tier", Entry(R"("tier": "Tier5")"), "tier: unknown name \"Tier5\""},
         BadAuctionCase{"no place name", Entry(R"("placeName": "")"), "no place name"},
+        // The name keys the auction's stored status.
+        BadAuctionCase{"a name already taken", Entry(R"("placeName": "Good Lot")"),
+                       "placeName: another auction already has this name"},
         BadAuctionCase{"bad start time", Entry(R"("startTime": {"hours": 13})"), "startTime.hours"},
         BadAuctionCase{"price not a number", Entry(R"("openingPrice": "cheap")"), "openingPrice: expected"}),
     [](const testing::TestParamInfo<BadAuctionCase>& info) {

@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadClockValue,
     testing::Values(BadClockCase{"day_past_Sunday", R"("startDay": 8)", "startDay: must be 1 (Monday) to 7"},
                     BadClockCase{"day_zero", R"("startDay": 0)", "startDay"},
-                    BadClockCase{"week_zero", R"("startWeek": 0)", "startWeek: must be 1 or more"},
+                    BadClockCase{"week_zero", R"("startWeek": 0)", "startWeek: must be 1 to 26"},
+                    // A week's seconds overflow the clock's arithmetic, a huge speed skips whole days.
+                    BadClockCase{"week_past_the_clock", R"("startWeek": 5000)", "startWeek: must be 1 to 26"},
+                    BadClockCase{"runaway_clock", R"("timerSpeed": 1e30)", "timerSpeed"},
                     BadClockCase{"stopped_clock", R"("timerSpeed": 0)", "timerSpeed: must be a positive"},
                     BadClockCase{"backwards_clock", R"("timerSpeed": -60)", "timerSpeed"},
                     BadClockCase{"day_as_text", R"("startDay": "Monday")", "startDay: expected"}),
@@ -99,16 +102,19 @@ protected:
 TEST_F(PlayerDataTest, TheShippedGrantIsFiveHundredCoins) {
     EXPECT_TRUE(content::ApplyPlayerSettings(world.engine().resources(), player).empty());
     EXPECT_EQ(player.amountMoney, 500);
+    EXPECT_TRUE(player.amountMoneyIsKnown);
 }
 
 TEST_F(PlayerDataTest, ABadGrantIsReportedAndThePlayerKeepsItsOwn) {
     player.amountMoney = 7;
-    for (const char* text : {R"({"amountMoney": -5})", R"({"amountMoney": 2.5})", R"({"amountMoney": )"}) {
+    for (const char* text : {R"({"amountMoney": -5})", R"({"amountMoney": 2.5})", R"({"amountMoney": )",
+                             R"({"amountMoney": 2147483647})"}) {
         SCOPED_TRACE(text);
         const content::DataErrors errors = content::ApplyPlayerSettingsText(text, player, "game/p.json");
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind("game/p.json: ", 0), 0u) << errors[0];
         EXPECT_EQ(player.amountMoney, 7);
+        EXPECT_FALSE(player.amountMoneyIsKnown) << "an unread grant is never marked paid";
     }
 }
 

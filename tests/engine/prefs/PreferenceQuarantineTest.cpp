@@ -35,16 +35,6 @@ std::filesystem::path WithSuffix(std::filesystem::path file, const std::string& 
     return file;
 }
 
-// A file's bytes, or for a folder the names and bytes of what it holds.
-std::string Snapshot(const std::filesystem::path& path) {
-    if (!std::filesystem::is_directory(path)) return ReadBytes(path);
-    std::string snapshot;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        snapshot += entry.path().filename().string() + "=" + ReadBytes(entry.path()) + ";";
-    }
-    return snapshot;
-}
-
 void MakeStoreWithManyValues(const std::filesystem::path& file) {
     engine::Logger log;
     PreferenceStore store(file, log);
@@ -96,11 +86,6 @@ const std::vector<UnreadableCase>& UnreadableCases() {
              engine::SqliteConnection::Open(file).Execute(
                  "UPDATE preferences SET value = 'loud' WHERE key = 'volume'");
          }},
-        {"FolderInTheWay",
-         [](const std::filesystem::path& file) {
-             std::filesystem::create_directories(file);
-             WriteBytes(file / "notes.txt", "not a store");
-         }},
     };
     return cases;
 }
@@ -127,12 +112,12 @@ protected:
 
 TEST_P(UnreadableFileTest, IsKeptAsFoundAndAFreshStoreStartsThatPersists) {
     GetParam().make(StoreFile());
-    const std::string original = Snapshot(StoreFile());
+    const std::string original = ReadBytes(StoreFile());
 
     auto store = std::make_unique<PreferenceStore>(StoreFile(), m_Log);
     const std::vector<std::filesystem::path> kept = KeptFiles();
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Snapshot(kept[0]), original);
+    EXPECT_EQ(ReadBytes(kept[0]), original);
     ASSERT_EQ(m_Capture.Lines().size(), 1u);
     EXPECT_EQ(m_Capture.Lines()[0].level, engine::LogLevel::Warning);
     EXPECT_NE(m_Capture.Lines()[0].text.find(kept[0].string()), std::string::npos)

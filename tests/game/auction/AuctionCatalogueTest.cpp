@@ -11,20 +11,40 @@ engine::PreferenceStore& Prefs() {
     return engine::Engine::Get().prefs();
 }
 
-TEST(AuctionStatusTest, KeysCarryTheCatalogueOrderAndTierName) {
-    struct Case {
-        int order;
-        AuctionDetail::AuctionTier tier;
-        const char* key;
-    };
-    for (const Case& c : {Case{0, AuctionDetail::AuctionTier::Tier1, "AuctionStatus0Tier1"},
-                          Case{2, AuctionDetail::AuctionTier::Tier3, "AuctionStatus2Tier3"},
-                          Case{12, AuctionDetail::AuctionTier::Tier4, "AuctionStatus12Tier4"}}) {
-        AuctionDetail detail;
-        detail.aucionOrder = c.order;
-        detail.auctionTier = c.tier;
-        EXPECT_EQ(AuctionManager::StatusKey(detail), c.key);
-    }
+// A broken catalogue entry ahead of Harbor Yard moves it up a place: its stored win must stay with it and
+// not pass to whichever auction now holds its old place.
+TEST(AuctionStatusTest, AStatusStaysWithItsAuctionWhenTheCatalogueShifts) {
+    AuctionRig rig;
+    AuctionDetail& harbor = rig.manager->auctionDetail[1];
+    rig.manager->AuctionStatusManager(&harbor, AuctionStatus::Completed);
+    EXPECT_EQ(Prefs().GetString("AuctionStatus/Harbor Yard"), "Completed");
+
+    std::swap(rig.manager->auctionDetail[0], rig.manager->auctionDetail[1]);
+    rig.manager->auctionDetail[0].aucionOrder = 0;
+    rig.manager->auctionDetail[1].aucionOrder = 1;
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&rig.manager->auctionDetail[0], AuctionStatus::None),
+              AuctionStatus::Completed);
+    EXPECT_EQ(rig.manager->AuctionStatusManager(&rig.manager->auctionDetail[1], AuctionStatus::None),
+              AuctionStatus::Unsigned);
+}
+
+TEST(AuctionStatusTest, StatusesUnderTheOldPositionalKeysAreCarriedOverOnce) {
+    AuctionRig rig;  // Maple Lane (Tier1) first, Harbor Yard (Tier3) second
+    Prefs().SetString("AuctionStatus1Tier3", "Completed");
+    Prefs().SetString("AuctionStatus0Tier1", "Signed");
+    Prefs().SetString("AuctionStatus/Maple Lane", "Unsigned");  // a newer status wins over the old one
+    Prefs().SetString("AuctionStatus5Tier2", "Completed");      // no auction at that place: left alone
+
+    rig.manager->CarryOverPositionalStatusKeys();
+    EXPECT_EQ(rig.StoredStatus("Harbor Yard"), "Completed");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
+    EXPECT_FALSE(Prefs().HasKey("AuctionStatus1Tier3"));
+    EXPECT_FALSE(Prefs().HasKey("AuctionStatus0Tier1"));
+    EXPECT_TRUE(Prefs().HasKey("AuctionStatus5Tier2"));
+
+    rig.manager->AuctionStatusManager(&rig.manager->auctionDetail[1], AuctionStatus::Unsigned);
+    rig.manager->CarryOverPositionalStatusKeys();
+    EXPECT_EQ(rig.StoredStatus("Harbor Yard"), "Unsigned") << "carried over once, never again";
 }
 
 TEST(AuctionStatusTest, StoredNamesParseIgnoringCase) {
@@ -49,15 +69,15 @@ TEST(AuctionStatusTest, ReadsWritesAndIgnoresAMissingAuction) {
         << "a fresh install reads Unsigned";
 
     EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::Completed), AuctionStatus::None);
-    EXPECT_EQ(rig.StoredStatus(2, "Tier3"), "Completed");
+    EXPECT_EQ(rig.StoredStatus("Harbor Yard"), "Completed");
 
-    Prefs().SetString("AuctionStatus2Tier3", "signed");
+    Prefs().SetString("AuctionStatus/Harbor Yard", "signed");
     EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::None), AuctionStatus::Signed);
 
-    Prefs().SetString("AuctionStatus2Tier3", "Sold!");
+    Prefs().SetString("AuctionStatus/Harbor Yard", "Sold!");
     EXPECT_EQ(rig.manager->AuctionStatusManager(&harbor, AuctionStatus::None), AuctionStatus::Unsigned);
     EXPECT_TRUE(rig.world.logs().Contains("Sold!"));
-    EXPECT_EQ(rig.StoredStatus(2, "Tier3"), "Sold!") << "a read never overwrites what is stored";
+    EXPECT_EQ(rig.StoredStatus("Harbor Yard"), "Sold!") << "a read never overwrites what is stored";
 
     const AuctionDetail* none = nullptr;
     EXPECT_EQ(rig.manager->AuctionStatusManager(none, AuctionStatus::None), AuctionStatus::None);
@@ -68,7 +88,7 @@ TEST(AuctionStatusTest, ReadsWritesAndIgnoresAMissingAuction) {
 
 TEST(AuctionCatalogueTest, ShowsEveryRowOnAFreshInstallAndHidesCompletedOnes) {
     AuctionRig rig;
-    Prefs().SetString("AuctionStatus1Tier3", "Completed");
+    Prefs().SetString("AuctionStatus/Harbor Yard", "Completed");
     rig.catalogue->gameObject().SetActive(true);
 
     AuctionPanel& maple = *rig.rows[0];
@@ -96,7 +116,7 @@ TEST(AuctionCatalogueTest, SignInNeedsCoinsAtLeastTheFee) {
 
         EXPECT_EQ(rig.Coins(), c.coinsAfter) << c.coins << " coins";
         EXPECT_EQ(rig.manager->isAuctionInProgress, c.signsIn);
-        EXPECT_EQ(rig.StoredStatus(0, "Tier1"), c.signsIn ? "Signed" : "<absent>");
+        EXPECT_EQ(rig.StoredStatus("Maple Lane"), c.signsIn ? "Signed" : "<absent>");
         EXPECT_EQ(rig.cashPopup->activeSelf(), !c.signsIn) << "the cash popup is offered when short";
         EXPECT_EQ(rig.catalogue->gameObject().activeSelf(), !c.signsIn);
         EXPECT_EQ(rig.tabButton->activeSelf(), !c.signsIn) << "the catalogue cannot reopen mid-auction";
@@ -120,7 +140,7 @@ TEST(AuctionCatalogueTest, SigningOutKeepsTheFeeAndSigningInAgainChargesAgain) {
     ASSERT_EQ(rig.Coins(), 75);
 
     maple.SelectAuction();  // sign out
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
     EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
     rig.world.Step(2);  // the site closes on the next frame
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
@@ -131,20 +151,20 @@ TEST(AuctionCatalogueTest, SigningOutKeepsTheFeeAndSigningInAgainChargesAgain) {
 
     maple.SelectAuction();
     EXPECT_EQ(rig.Coins(), 50);
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Signed");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Signed");
 }
 
 TEST(AuctionCatalogueTest, ARowStillSignedFromAnEarlierRunSignsOutWithoutASite) {
     AuctionRig rig;
     rig.SetCoins(100);
-    Prefs().SetString("AuctionStatus0Tier1", "Signed");
+    Prefs().SetString("AuctionStatus/Maple Lane", "Signed");
     rig.catalogue->gameObject().SetActive(true);
     AuctionPanel& maple = *rig.rows[0];
     EXPECT_EQ(rig.ButtonLabel(maple), "SIGN OUT");
 
     maple.SelectAuction();
     rig.world.Step(2);
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
     EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
     EXPECT_EQ(rig.Coins(), 100);
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
@@ -166,7 +186,7 @@ TEST(AuctionCatalogueTest, DisplayFormsHideTheButtonAndShowTheirLabel) {
                           Case{"Upcoming", "UPCOMING", {0.0f, 1.0f, 0.0f, 1.0f}, false}}) {
         AuctionRig rig;
         rig.rows[0]->auctionStatusText->gameObject().SetActive(false);
-        Prefs().SetString("AuctionStatus0Tier1", c.stored);
+        Prefs().SetString("AuctionStatus/Maple Lane", c.stored);
         rig.catalogue->gameObject().SetActive(true);
         const AuctionPanel& row = *rig.rows[0];
         EXPECT_FALSE(row.button->gameObject().activeSelf()) << c.stored;

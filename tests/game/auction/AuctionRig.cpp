@@ -121,9 +121,8 @@ AuctionRig::AuctionRig() {
     world.Step();
 }
 
-std::string AuctionRig::StoredStatus(int order, const char* tier) const {
-    return engine::Engine::Get().prefs().GetString("AuctionStatus" + std::to_string(order) + tier,
-                                                   "<absent>");
+std::string AuctionRig::StoredStatus(const std::string& placeName) const {
+    return engine::Engine::Get().prefs().GetString("AuctionStatus/" + placeName, "<absent>");
 }
 
 std::string AuctionRig::ButtonLabel(const AuctionPanel& row) const {

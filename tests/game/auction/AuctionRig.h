@@ -66,7 +66,7 @@ struct AuctionRig {
 
     void SetCoins(int coins) { storage->SetCoinsAmount(coins); }
     int Coins() const { return storage->CoinsAmount(); }
-    std::string StoredStatus(int order, const char* tier) const;
+    std::string StoredStatus(const std::string& placeName) const;
     std::string ButtonLabel(const AuctionPanel& row) const;
 
     // Opens the catalogue, signs in to row `row` and arrives at the site.

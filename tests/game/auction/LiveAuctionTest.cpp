@@ -131,7 +131,7 @@ TEST(LiveAuctionTest, WithoutAPlayerBidTheComputersWinFourSecondsAfterTheirLastB
     EXPECT_FALSE(rig.site->auctionPoint->gameObject().activeSelf());
     EXPECT_TRUE(rig.playerControls->activeSelf());
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
     rig.world.StepSeconds(1.0);
     EXPECT_TRUE(rig.arrival->enabled()) << "the arrival volume is back 3 s after the result";
 }
@@ -167,7 +167,7 @@ TEST(LiveAuctionTest, APlayerBidAfterTheComputersStopWinsFiveSecondsLaterAndPays
 
     rig.world.StepSeconds(2.0 + 2 * kFrame);
     EXPECT_TRUE(rig.tabButton->activeSelf());
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Completed");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Completed");
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
     EXPECT_FALSE(rig.camera->gameObject().activeSelf());
 
@@ -234,7 +234,7 @@ TEST(LiveAuctionTest, LeavingStopsTheBiddingAndTheCountdown) {
     EXPECT_FALSE(rig.ui->auctionScreen->activeSelf());
     rig.world.Step(2);
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
     EXPECT_FALSE(rig.site->auctionPoint->gameObject().activeSelf());
     EXPECT_TRUE(rig.tabButton->activeSelf());
     EXPECT_TRUE(rig.playerControls->activeSelf());
@@ -255,7 +255,7 @@ TEST(LiveAuctionTest, LeavingFromTheStartScreenClosesTheUnitAsALoss) {
     EXPECT_FALSE(rig.ui->startScreen->activeSelf());
     rig.world.Step(2);
     EXPECT_FALSE(rig.manager->isAuctionInProgress);
-    EXPECT_EQ(rig.StoredStatus(0, "Tier1"), "Unsigned");
+    EXPECT_EQ(rig.StoredStatus("Maple Lane"), "Unsigned");
     EXPECT_TRUE(rig.tabButton->activeSelf());
 }
 

@@ -156,6 +156,7 @@ public:
         engine::Scene& scene = m_Engine->scenes().CreateScene("Game");
         m_Player = &scene.CreateGameObject("Player").AddComponent<PlayerManager>();
         m_Player->amountMoney = 500;
+        m_Player->amountMoneyIsKnown = true;
     }
     PlayerManager& player() { return *m_Player; }
     int coins() { return VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(); }
@@ -180,6 +181,24 @@ TEST(PlayerManagerGrantTest, TheStartingGrantIsPaidOncePerInstall) {
     EXPECT_EQ(again.coins(), first + 500);
     again.player().AddMoney();
     EXPECT_EQ(again.coins(), first + 500);
+}
+
+// A player.json that could not be read leaves the grant unknown: nothing is paid and nothing is marked, so
+// the launch after the file is mended pays it.
+TEST(PlayerManagerGrantTest, AGrantWhoseAmountWasNotReadIsPaidOnceItIs) {
+    testing_support::TempDirectory data;
+    int first = 0;
+    {
+        Launch broken(data.path());
+        first = broken.coins();
+        broken.player().amountMoney = 0;
+        broken.player().amountMoneyIsKnown = false;
+        broken.player().AddMoney();
+        EXPECT_EQ(broken.coins(), first);
+    }
+    Launch mended(data.path());
+    mended.player().AddMoney();
+    EXPECT_EQ(mended.coins(), first + 500);
 }
 
 }  // namespace

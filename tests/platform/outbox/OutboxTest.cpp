@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,19 @@ TEST(OutboxTest, AFileThatCannotBeWrittenDropsTheRecordWithAndWithoutAnEngine) {
     outbox.Append({{"n", 2}});  // queued: its failure shows once written
     engine->SetPaused(true);
     EXPECT_FALSE(outbox.Append({{"n", 3}}));
+}
+
+// A record carries outside text (a link, a data-folder path): bytes that are not UTF-8 become U+FFFD, and the
+// line stays one valid JSON object instead of the write aborting the game.
+TEST(OutboxTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    testing_support::TempDirectory data;
+    platform::Outbox outbox(data.path(), "test");
+    ASSERT_TRUE(outbox.Append({{"path", "/home/j\xf6rg/data"}}));
+
+    std::ifstream in(outbox.File());
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line).at("path"), "/home/j\xef\xbf\xbdrg/data");
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ TEST_F(StorageManagerTest, SecondLaunchIsNoLongerTheFirst) {
     EXPECT_FALSE(storage().IsFirstLaunch());
 }
 
+TEST_F(StorageManagerTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const char* key : {"GameLaunchCount", "CurrentLevelAttempts", "TotalAttempts", "TotalGameWins"})
+        prefs.SetInt(key, kTop);
+    EXPECT_EQ(storage().GameLaunchCount(), kTop);
+    EXPECT_FALSE(storage().IsFirstLaunch());
+    storage().SetGameOverSessionAttempts(1);
+    storage().SetGameWonSessionAttempts(1);
+    EXPECT_EQ(storage().CurrentLevelAttempts(), kTop);
+    EXPECT_EQ(storage().TotalAttempts(), kTop);
+    EXPECT_EQ(storage().TotalGameWins(), kTop);
+}
+
 TEST_F(StorageManagerTest, StoredFlagsCountOnlyWhenExactlyOne) {
     const struct {
         std::optional<int> stored;
