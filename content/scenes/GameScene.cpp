@@ -4,9 +4,11 @@
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
 #include "content/data/PlayerSettings.h"
+#include "content/guide/TutorialBuilder.h"
 #include "content/hud/GameHud.h"
 #include "content/interface/AuctionScreens.h"
 #include "content/interface/FadeImage.h"
+#include "content/interface/GuidePanelBuilder.h"
 #include "content/interface/HudClockAndTab.h"
 #include "content/interface/InteractionsPanel.h"
 #include "content/interface/OnFootControls.h"
@@ -27,6 +29,9 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
+#include "game/guide/GameGuide.h"
+#include "game/guide/GuidePanel.h"
+#include "game/guide/tasks/TaskUI.h"
 #include "game/player/DataManager.h"
 #include "game/player/InputSystem.h"
 #include "game/player/PathSystem.h"
@@ -51,6 +56,9 @@
 namespace content {
 
 namespace {
+// Lines of the tutorial's task list; its assets hold fewer.
+constexpr int kTaskListSlots = 5;
+
 void BuildManagers(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Managers");
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
@@ -161,6 +169,8 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     }
     GameInteractions& interactions = BuildInteractionsPanel(hud);
     popups.interactions = &interactions;
+    interactions.guidePanel = &BuildGuidePanel(hud);
+    popups.taskUI = &BuildTaskList(hud, kTaskListSlots);
 
     // What only makes sense on foot goes with the walking player: away at an auction, in the shop or
     // driving. The tool panel hides just the thumb stick while it is open.
@@ -200,6 +210,21 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     popups.shopScreen = &BuildShopScreen(screens.transform());
 }
 
+// The tutorial, over the interface it talks to; a tutorial file that cannot be read leaves the game without
+// one (or without the steps it could not read), with the errors logged.
+void BuildGuide(engine::Scene& scene, const PopupManager& popups) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::GameObject& object = scene.CreateGameObject("GameGuide");
+    GameGuide& guide = object.AddComponent<GameGuide>();
+    TutorialScene refs{popups.taskUI, {}};
+    refs.objects.emplace("DrivingControls", popups.vehicleControlUI);
+    if (popups.auctionScreen) refs.objects.emplace("AuctionCatalogue", &popups.auctionScreen->gameObject());
+    if (popups.shopScreen) refs.objects.emplace("ShopScreen", &popups.shopScreen->gameObject());
+    LogDataErrors(engine.log(), ApplyDataFile(engine.resources(), kTutorialFile, [&](std::string_view text) {
+                      return BuildTutorial(text, guide, refs, engine.resources());
+                  }));
+}
+
 // The level loop's screens, drawn over the HUD.
 void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     constexpr int kAboveTheHud = 10;
@@ -220,6 +245,7 @@ void BuildGameScene(engine::Scene& scene) {
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
     BuildGameInterface(scene, town, game);
+    BuildGuide(scene, game.popups);
     BuildMenus(scene, game.popups);
     BuildFadeImage(scene);
 }

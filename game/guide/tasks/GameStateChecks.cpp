@@ -1,0 +1,60 @@
+#include "game/guide/tasks/GameStateChecks.h"
+
+#include "engine/core/GameObject.h"
+#include "game/auction/AuctionManager.h"
+#include "game/auction/AuctionScreen.h"
+#include "game/auction/AuctionUi.h"
+#include "game/player/DataManager.h"
+#include "game/player/PopupManager.h"
+#include "game/shop/ShopScreen.h"
+#include "sdk/core/storage/StorageManager.h"
+
+namespace guide_checks {
+
+namespace {
+bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+template <class T>
+bool Shown(const engine::Ref<T>& component) {
+    return component && component->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+bool AuctionStartScreenShown() {
+    const AuctionUi* auction = PopupManager::Instance().auctionUi.Get();
+    return auction != nullptr && Shown(auction->startScreen.Get());
+}
+
+bool AuctionInProgress() {
+    return AuctionManager::Instance().isAuctionInProgress;
+}
+
+bool AuctionWon() {
+    const AuctionUi* auction = PopupManager::Instance().auctionUi.Get();
+    return auction != nullptr && auction->winStatus;
+}
+
+bool CatalogueShown() {
+    return Shown(PopupManager::Instance().auctionScreen);
+}
+
+bool DrivingControlsShown() {
+    return Shown(PopupManager::Instance().vehicleControlUI.Get());
+}
+
+bool ShopScreenShown() {
+    return Shown(PopupManager::Instance().shopScreen);
+}
+
+bool ItemsLoaded() {
+    const auto& stock = DataManager::Instance().collectables;
+    return stock != nullptr && !stock->empty();
+}
+
+int Coins() {
+    return VelmoraSDKSlim::StorageManager::Instance().CoinsAmount();
+}
+
+}  // namespace guide_checks
