@@ -20,6 +20,7 @@
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
+#include "game/guide/GameGuide.h"
 #include "game/player/DataManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
@@ -85,6 +86,10 @@ std::optional<std::string> GameObserver::StatusKeyInProgress() const {
     const AuctionDetail* detail = AuctionInProgress();
     if (detail == nullptr) return std::nullopt;
     return AuctionManager::StatusKey(*detail);
+}
+
+int GameObserver::GuideLevel() const {
+    return m_Engine.prefs().GetInt(GameGuide::kGuideLevelKey, 0);
 }
 
 std::string GameObserver::StoredStatus(std::string_view key) const {
