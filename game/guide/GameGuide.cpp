@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/guide/tasks/TaskDetails.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 
 namespace {
 void SetShown(engine::GameObject* object, bool shown) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/guide/GameGuide.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 
 void CollectAnItem::Update() {
     const engine::Transform* carried = PlayerManager::Instance().objectHolder.Get();

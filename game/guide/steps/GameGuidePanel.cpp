@@ -1,7 +1,7 @@
 #include "game/guide/steps/GameGuidePanel.h"
 
 #include "game/guide/GuidePanel.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 
 void GameGuidePanel::Start() {

@@ -1,6 +1,6 @@
 #include "game/guide/steps/GameGuideTaskUI.h"
 
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 
 void GameGuideTaskUI::Start() {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text/Utf8.h"
 #include "game/guide/GameGuide.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 
 void GameGuideUI::Start() {

@@ -1,6 +1,6 @@
 #include "game/guide/steps/PlayControlsStatus.h"
 
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 
 void PlayControlsStatus::Start() {
     PlayerManager::Instance().canControl = status;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 
 void EarnMoneyGuide::Start() {
     TaskUI* list = PopupManager::Instance().taskUI.Get();

@@ -4,8 +4,8 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
-#include "game/player/DataManager.h"
-#include "game/player/PopupManager.h"
+#include "game/storage/DataManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/ShopScreen.h"
 #include "sdk/core/storage/StorageManager.h"
 

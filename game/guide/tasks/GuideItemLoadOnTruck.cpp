@@ -4,7 +4,7 @@
 
 #include "game/guide/GameGuide.h"
 #include "game/guide/tasks/TaskLine.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 

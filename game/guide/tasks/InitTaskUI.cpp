@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 
 void InitTaskUI::Start() {
     engine::Engine::Get().prefs().SetInt(GameGuide::kGuideUiKey, intializeUi);

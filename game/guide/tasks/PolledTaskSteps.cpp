@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/guide/tasks/GameStateChecks.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 
 bool ReachAuctionPoint::IsComplete() const {
     return guide_checks::AuctionStartScreenShown();

@@ -1,6 +1,6 @@
 #include "game/guide/tasks/TaskLine.h"
 
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 
 void ShowTaskLine(const std::string& text) {

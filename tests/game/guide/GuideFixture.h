@@ -15,7 +15,7 @@
 #include "game/guide/GuidePanel.h"
 #include "game/guide/tasks/TaskDetails.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "tests/support/TestWorld.h"
 

@@ -14,7 +14,7 @@
 #include "game/guide/steps/GameGuideUI.h"
 #include "game/guide/steps/MaskObject.h"
 #include "game/guide/steps/TriggerStep.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "tests/game/guide/GuideFixture.h"
 
 namespace guide_test {
