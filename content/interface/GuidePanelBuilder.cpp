@@ -24,7 +24,8 @@ constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr glm::vec4 kButtonColor{0.2f, 0.62f, 0.32f, 1.0f};
 
 constexpr glm::vec2 kPanelSize{960.0f, 290.0f};
-constexpr float kListWidth = 560.0f;
+// As wide as the task line below it, and clear of the tip line at the top centre.
+constexpr float kListWidth = 440.0f;
 constexpr float kListTitleHeight = 56.0f;
 constexpr float kListLineHeight = 50.0f;
 

@@ -4,16 +4,21 @@
 #include <utility>
 
 #include "engine/content/ImageDecoder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/dispatch/MainThreadDispatcher.h"
 #include "engine/log/Logger.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
-AddressableContent::AddressableContent(const Resources& resources, MainThreadDispatcher& dispatcher,
-                                       Logger& log, ContentCatalogue catalogue)
+AddressableContent::AddressableContent(const Resources& resources, SceneManager& scenes,
+                                       MainThreadDispatcher& dispatcher, Logger& log,
+                                       ContentCatalogue catalogue)
     : m_Resources(resources),
+      m_Scenes(scenes),
       m_Dispatcher(dispatcher),
       m_Log(log),
       m_Catalogue(std::move(catalogue)),
@@ -71,14 +76,21 @@ void AddressableContent::LoadSpriteAsync(std::string_view address, Completion<Sp
     m_Wake.notify_one();
 }
 
-void AddressableContent::InstantiateAsync(std::string_view address, Scene& scene, Transform* parent,
+void AddressableContent::InstantiateAsync(std::string_view address, Ref<Transform> parent,
                                           std::function<void(GameObject&)> done) {
-    LoadObjectTemplateAsync(address,
-                            [this, &scene, parent, done = std::move(done)](ObjectTemplateHandle handle) {
-                                if (!handle) return;
-                                GameObject* created = m_Resources.Instantiate(handle->path, scene, parent);
-                                if (created != nullptr && done) done(*created);
-                            });
+    const bool underParent = parent != nullptr;
+    LoadObjectTemplateAsync(
+        address, [this, parent, underParent, done = std::move(done)](ObjectTemplateHandle handle) {
+            if (!handle) return;
+            if (underParent && !parent) {
+                m_Log.Warning("Content '" + handle->address + "' was not built: its parent is gone");
+                return;
+            }
+            Scene* scene = underParent ? &parent->gameObject().scene() : m_Scenes.GetActiveScene();
+            if (scene == nullptr) return;
+            GameObject* created = m_Resources.Instantiate(handle->path, *scene, parent.Get());
+            if (created != nullptr && done) done(*created);
+        });
 }
 
 void AddressableContent::DecodeLoop(std::stop_token stop) {

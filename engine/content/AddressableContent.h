@@ -11,6 +11,7 @@
 
 #include "engine/content/ContentAssets.h"
 #include "engine/content/ContentCatalogue.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class GameObject;
 class Logger;
 class MainThreadDispatcher;
 class Resources;
-class Scene;
+class SceneManager;
 class Transform;
 
 // Loads the catalogue's content by address. Every load completes on a later frame, through the main-thread
@@ -31,8 +32,8 @@ public:
     template <class Handle>
     using Completion = std::function<void(Handle)>;
 
-    AddressableContent(const Resources& resources, MainThreadDispatcher& dispatcher, Logger& log,
-                       ContentCatalogue catalogue);
+    AddressableContent(const Resources& resources, SceneManager& scenes, MainThreadDispatcher& dispatcher,
+                       Logger& log, ContentCatalogue catalogue);
     ~AddressableContent();
     AddressableContent(const AddressableContent&) = delete;
     AddressableContent& operator=(const AddressableContent&) = delete;
@@ -40,8 +41,8 @@ public:
     void LoadObjectTemplateAsync(std::string_view address, Completion<ObjectTemplateHandle> done);
     void LoadSpriteAsync(std::string_view address, Completion<SpriteHandle> done);
     // Builds the template at the address under `parent` (keeping the template's local pose), or at the root
-    // of `scene` without one. A failure only logs; `done` is not called.
-    void InstantiateAsync(std::string_view address, Scene& scene, Transform* parent,
+    // of the active scene without one. A failure, or a parent gone by then, only logs; `done` is not called.
+    void InstantiateAsync(std::string_view address, Ref<Transform> parent,
                           std::function<void(GameObject&)> done);
 
     const ContentCatalogue& catalogue() const { return m_Catalogue; }
@@ -58,6 +59,7 @@ private:
     void DecodeLoop(std::stop_token stop);
 
     const Resources& m_Resources;
+    SceneManager& m_Scenes;
     MainThreadDispatcher& m_Dispatcher;
     Logger& m_Log;
     ContentCatalogue m_Catalogue;

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/guide/GameGuide.h"
@@ -41,12 +43,24 @@ void GuidePanel::ShowGuidePanel(const std::string& title, const std::string& sta
 }
 
 engine::Coroutine GuidePanel::TypeText(std::string fullText, double typingSpeed) {
-    for (std::size_t at = 0; at < fullText.size();) {
-        const std::size_t end = CharacterEnd(fullText, at);
-        if (txtGameguideStatement)
-            txtGameguideStatement->SetText(txtGameguideStatement->text() + fullText.substr(at, end - at));
-        at = end;
-        co_await engine::WaitForSeconds(typingSpeed);
+    // Character k shows `k * typingSpeed` after the start and the prompt once the last has had its time;
+    // counted from the clock, so a frame longer than the typing speed shows several characters at once.
+    const engine::Time& clock = engine::Engine::Get().time();
+    const double start = clock.time();
+    std::size_t typed = 0;
+    std::size_t characters = 0;
+    for (;;) {
+        const double elapsed = clock.time() - start;
+        while (typed < fullText.size() && static_cast<double>(characters) * typingSpeed <= elapsed) {
+            const std::size_t end = CharacterEnd(fullText, typed);
+            if (txtGameguideStatement)
+                txtGameguideStatement->SetText(txtGameguideStatement->text() +
+                                               fullText.substr(typed, end - typed));
+            typed = end;
+            ++characters;
+        }
+        if (typed >= fullText.size() && elapsed >= static_cast<double>(characters) * typingSpeed) break;
+        co_await engine::NextFrame();
     }
     if (txtGameguideCommand) txtGameguideCommand->gameObject().SetActive(true);
     if (btn) btn->SetEnabled(true);

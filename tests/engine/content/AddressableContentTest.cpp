@@ -7,12 +7,16 @@
 #include <thread>
 
 #include "engine/content/AddressableContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/dispatch/MainThreadDispatcher.h"
 #include "engine/log/Logger.h"
 #include "engine/render/Image.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -20,6 +24,7 @@ namespace {
 // pixel is red, a file that is not a picture, and a catalogue of addresses for them.
 class AddressableContentTest : public testing::Test {
 protected:
+    testing_support::TestWorld world;
     testing_support::TempDirectory assets;
     engine::Logger log;
     testing_support::LogCapture logs{log};
@@ -28,8 +33,10 @@ protected:
     std::optional<engine::AddressableContent> content;
 
     AddressableContentTest() {
-        resources.RegisterTemplate("Props/Crate", [](engine::Scene&) -> engine::GameObject& {
-            throw std::logic_error("not built in these tests");
+        resources.RegisterTemplate("Props/Crate", [](engine::Scene& scene) -> engine::GameObject& {
+            engine::GameObject& crate = scene.CreateGameObject("Crate");
+            crate.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+            return crate;
         });
         engine::Image picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 255)};
         // Row 0 is the bottom row: its first pixel red.
@@ -44,7 +51,7 @@ protected:
         catalogue.Add("Logo", {engine::ContentCatalogue::Kind::Sprite, "logo.png"});
         catalogue.Add("Broken", {engine::ContentCatalogue::Kind::Sprite, "broken.png"});
         catalogue.Add("Missing", {engine::ContentCatalogue::Kind::Sprite, "missing.png"});
-        content.emplace(resources, dispatcher, log, std::move(catalogue));
+        content.emplace(resources, world.engine().scenes(), dispatcher, log, std::move(catalogue));
     }
 
     // Drains the dispatcher as frames would until `done` holds; the decoding thread gets a generous bound.
@@ -70,6 +77,26 @@ TEST_F(AddressableContentTest, ATemplateLoadCompletesOnALaterFrameWithTheTemplat
     ASSERT_TRUE(called);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->path, "Props/Crate");
+}
+
+TEST_F(AddressableContentTest, AnInstanceIsBuiltUnderItsParentUnlessTheParentWentFirst) {
+    engine::GameObject& shelf = world.Create("Shelf");
+    shelf.transform().SetPosition({5.0f, 0.0f, 0.0f});
+    engine::GameObject* built = nullptr;
+    content->InstantiateAsync("Crate", &shelf.transform(), [&](engine::GameObject& object) { built = &object; });
+    EXPECT_EQ(built, nullptr);
+    dispatcher.Drain(0.0);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->transform().parent(), &shelf.transform());
+    EXPECT_EQ(built->transform().position(), glm::vec3(5.0f, 1.0f, 0.0f)) << "the template's local pose is kept";
+
+    engine::GameObject& gone = world.Create("Gone");
+    int calls = 0;
+    content->InstantiateAsync("Crate", &gone.transform(), [&](engine::GameObject&) { ++calls; });
+    world.scene().world().DestroyImmediate(gone);
+    dispatcher.Drain(0.1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(logs.Contains("its parent is gone"));
 }
 
 TEST_F(AddressableContentTest, ASpriteIsDecodedFromItsImageFileWithTheBottomRowFirst) {

@@ -71,7 +71,7 @@ TEST_F(GameGuideTest, AFinishedGuideShowsNothingAtLaterStarts) {
 
 class GuidePanelTest : public ::testing::Test, public GuideWorld {
 protected:
-    GuidePanelTest() {
+    explicit GuidePanelTest(double frameSeconds = kFrame) : GuideWorld(frameSeconds) {
         AddLevel();
         GameGuidePanel& panel = AddStep<GameGuidePanel>("Welcome");
         panel.gameguideTitle = "Welcome";
@@ -104,6 +104,22 @@ TEST_F(GuidePanelTest, TheStatementIsTypedAndContinueOnlyAnswersOnceItIsWhole) {
     EXPECT_FALSE(guidePanel->gameObject().activeSelf());
     EXPECT_FALSE(StepShown(0, 0));
     EXPECT_TRUE(StepShown(0, 1));
+}
+
+// Frames longer than a character's time still type at 0.02 s a character overall.
+class SlowFrameGuidePanelTest : public GuidePanelTest {
+protected:
+    SlowFrameGuidePanelTest() : GuidePanelTest(1.0 / 30.0) {}
+};
+
+TEST_F(SlowFrameGuidePanelTest, TheStatementTakesItsTypingTimeWhateverTheFrameRate) {
+    world.Step(2);
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(guidePanel->IsReadyToContinue());
+    EXPECT_GE(guidePanel->txtGameguideStatement->text().size(), 9u);
+    world.StepSeconds(0.2);  // 15 characters: 0.3 s
+    EXPECT_EQ(guidePanel->txtGameguideStatement->text(), "Bid, win, sell.");
+    EXPECT_TRUE(guidePanel->IsReadyToContinue());
 }
 
 }  // namespace

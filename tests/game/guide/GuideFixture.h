@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/common/PopupManager.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuidePanel.h"
 #include "game/guide/tasks/TaskDetails.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "tests/support/TestWorld.h"
 
@@ -47,14 +47,14 @@ public:
     static constexpr double kFrame = 0.01;
     static constexpr int kTaskSlots = 5;
 
-    testing_support::TestWorld world{{.frameSeconds = kFrame}};
+    testing_support::TestWorld world;
     PopupManager* popups = nullptr;
     GameInteractions* interactions = nullptr;
     GuidePanel* guidePanel = nullptr;
     TaskUI* taskUI = nullptr;
     GameGuide* guide = nullptr;
 
-    GuideWorld() {
+    explicit GuideWorld(double frameSeconds = kFrame) : world({.frameSeconds = frameSeconds}) {
         popups = &world.Create("Popups").AddComponent<PopupManager>();
         engine::ui::RectTransform& root = engine::ui::CreateElement(world.scene(), "Interactions");
         interactions = &root.gameObject().AddComponent<GameInteractions>();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/PlayerManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/steps/AutoNextStep.h"
 #include "game/guide/steps/CheckDistance.h"
@@ -14,7 +15,6 @@
 #include "game/guide/steps/GameGuideUI.h"
 #include "game/guide/steps/MaskObject.h"
 #include "game/guide/steps/TriggerStep.h"
-#include "game/common/PlayerManager.h"
 #include "tests/game/guide/GuideFixture.h"
 
 namespace guide_test {
