@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/data/ContentAddresses.h"
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
 #include "content/items/ItemContent.h"
@@ -21,6 +22,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterDebugOverlays(engine);
     RegisterItemContent(engine);
     RegisterVehicleTemplates(engine);
+    LogDataErrors(engine.log(), RegisterAddressableContent(engine));
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);
