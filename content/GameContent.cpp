@@ -3,6 +3,7 @@
 #include "content/data/ContentAddresses.h"
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
+#include "content/interface/SplashOverlay.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
@@ -18,6 +19,7 @@ void RegisterGameContent(engine::Engine& engine) {
     // Every clip is synthesised once per run, before any scene needs one.
     engine.services().Register(std::make_unique<GameSoundLibrary>());
     engine.services().Register(std::make_unique<GameSprites>());
+    engine.services().Register(std::make_unique<StudioLogo>());
     RegisterHudTemplates(engine);
     RegisterDebugOverlays(engine);
     RegisterItemContent(engine);

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "boot/SplashScreenManager.h"
 #include "content/auctions/AuctionCatalogueLoader.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
@@ -13,6 +14,7 @@
 #include "content/interface/InteractionsPanel.h"
 #include "content/interface/OnFootControls.h"
 #include "content/interface/ShopScreenBuilder.h"
+#include "content/interface/SplashOverlay.h"
 #include "content/interface/ToolSelector.h"
 #include "content/items/ItemContent.h"
 #include "content/sounds/GameSound.h"
@@ -74,6 +76,16 @@ void BuildManagers(engine::Scene& scene) {
     // Enough coins for a whole payout shower without growing the pool.
     pools.PoolItemsDefinition[VelmoraSDKSlim::ePoolType::CoinUI] = {false, kCoinUITemplate, {}, 20};
     scene.CreateGameObject("HapticManager", &root.transform()).AddComponent<VelmoraSDKSlim::HapticManager>();
+    // The studio splash fades over the town while the managers start; it begins once its art is wired.
+    engine::GameObject& splash = scene.CreateGameObject("SplashScreen", &root.transform());
+    splash.SetActive(false);
+    auto& fade = splash.AddComponent<boot::SplashScreenManager>();
+    fade.ShowSplash = true;
+    const SplashOverlay overlay = BuildSplashOverlay(scene);
+    fade.m_SplashCanvas = &overlay.canvas;
+    fade.m_SplashBackground = &overlay.background;
+    fade.m_SplashLogo = &overlay.logo;
+    splash.SetActive(true);
     managers.Reset();
 }
 
@@ -212,7 +224,7 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
 
 // The tutorial, over the interface it talks to; a tutorial file that cannot be read leaves the game without
 // one (or without the steps it could not read), with the errors logged.
-void BuildGuide(engine::Scene& scene, const PopupManager& popups) {
+void BuildGuide(engine::Scene& scene, const PopupManager& popups, engine::Ref<engine::GameObject> welcome) {
     engine::Engine& engine = engine::Engine::Get();
     engine::GameObject& object = scene.CreateGameObject("GameGuide");
     GameGuide& guide = object.AddComponent<GameGuide>();
@@ -220,13 +232,14 @@ void BuildGuide(engine::Scene& scene, const PopupManager& popups) {
     refs.objects.emplace("DrivingControls", popups.vehicleControlUI);
     if (popups.auctionScreen) refs.objects.emplace("AuctionCatalogue", &popups.auctionScreen->gameObject());
     if (popups.shopScreen) refs.objects.emplace("ShopScreen", &popups.shopScreen->gameObject());
+    refs.objects.emplace("WelcomeScreen", welcome);
     LogDataErrors(engine.log(), ApplyDataFile(engine.resources(), kTutorialFile, [&](std::string_view text) {
                       return BuildTutorial(text, guide, refs, engine.resources());
                   }));
 }
 
-// The level loop's screens, drawn over the HUD.
-void BuildMenus(engine::Scene& scene, PopupManager& popups) {
+// The level loop's screens, drawn over the HUD; answers the welcome screen.
+engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
@@ -236,6 +249,8 @@ void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
     }
+    engine::Transform* welcome = engine::ui::FindDeepChild(canvas.transform(), "Screen_Welcome");
+    return welcome != nullptr ? &welcome->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -245,8 +260,8 @@ void BuildGameScene(engine::Scene& scene) {
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
     BuildGameInterface(scene, town, game);
-    BuildGuide(scene, game.popups);
-    BuildMenus(scene, game.popups);
+    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups);
+    BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }
 

@@ -1,8 +1,8 @@
 #include "game/guide/tasks/EarnMoneyGuide.h"
 
 #include "engine/ui/Text.h"
-#include "game/guide/tasks/TaskUI.h"
 #include "game/common/PopupManager.h"
+#include "game/guide/tasks/TaskUI.h"
 
 void EarnMoneyGuide::Start() {
     TaskUI* list = PopupManager::Instance().taskUI.Get();

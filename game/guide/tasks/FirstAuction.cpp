@@ -23,7 +23,7 @@ bool FirstAuction::CurrentTaskDone() const {
         case 2:
             return guide_checks::DrivingControlsShown();
         case 3:
-            return guide_checks::AuctionStartScreenShown();
+            return guide_checks::AuctionSiteReached();
         case 4:
             return guide_checks::AuctionWon();
         default:

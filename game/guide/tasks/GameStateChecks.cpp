@@ -4,9 +4,9 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
-#include "game/storage/DataManager.h"
 #include "game/common/PopupManager.h"
 #include "game/shop/ShopScreen.h"
+#include "game/storage/DataManager.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace guide_checks {
@@ -22,9 +22,10 @@ bool Shown(const engine::Ref<T>& component) {
 }
 }  // namespace
 
-bool AuctionStartScreenShown() {
+bool AuctionSiteReached() {
     const AuctionUi* auction = PopupManager::Instance().auctionUi.Get();
-    return auction != nullptr && Shown(auction->startScreen.Get());
+    if (auction == nullptr) return false;
+    return Shown(auction->startScreen.Get()) || Shown(auction->auctionScreen.Get()) || auction->winStatus;
 }
 
 bool AuctionInProgress() {

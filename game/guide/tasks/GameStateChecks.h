@@ -3,8 +3,9 @@
 // What the tutorial's task steps watch in the game, read from the game's own single instances.
 namespace guide_checks {
 
-// The auction site's start screen is up: the player reached the site they signed in to.
-bool AuctionStartScreenShown();
+// The player reached the site they signed in to: its start screen is up, or they are already past it (the
+// bidding screen is up or the auction was won). The start screen alone can be gone between two checks.
+bool AuctionSiteReached();
 bool AuctionInProgress();
 // The last auction ended as a win.
 bool AuctionWon();

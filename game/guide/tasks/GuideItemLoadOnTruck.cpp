@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/common/PlayerManager.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/tasks/TaskLine.h"
-#include "game/common/PlayerManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/common/PopupManager.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/common/PopupManager.h"
 
 void InitTaskUI::Start() {
     engine::Engine::Get().prefs().SetInt(GameGuide::kGuideUiKey, intializeUi);

@@ -1,12 +1,12 @@
 #include "game/guide/tasks/PolledTaskSteps.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/PopupManager.h"
 #include "game/guide/tasks/GameStateChecks.h"
 #include "game/guide/tasks/TaskUI.h"
-#include "game/common/PopupManager.h"
 
 bool ReachAuctionPoint::IsComplete() const {
-    return guide_checks::AuctionStartScreenShown();
+    return guide_checks::AuctionSiteReached();
 }
 
 void ReachAuctionPoint::OnCompleted() {

@@ -31,7 +31,7 @@ TEST_F(TutorialBuilderTest, TheShippedTutorialReadsWholeAndEndsEachLoopLevel) {
     const auto text = world.engine().resources().ReadText(content::kTutorialFile);
     ASSERT_TRUE(text);
     // The objects the game scene offers the steps.
-    for (const char* name : {"DrivingControls", "AuctionCatalogue", "ShopScreen"})
+    for (const char* name : {"DrivingControls", "AuctionCatalogue", "ShopScreen", "WelcomeScreen"})
         scene.objects.emplace(name, &world.Create(name));
     const content::DataErrors errors = Build(*text);
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -37,6 +37,7 @@ public:
     AuctionUi* auctionUi = nullptr;
     AuctionManager* auctions = nullptr;
     engine::GameObject* startScreen = nullptr;
+    engine::GameObject* biddingScreen = nullptr;
     engine::GameObject* driving = nullptr;
     engine::GameObject* shop = nullptr;
     engine::GameObject* catalogue = nullptr;
@@ -47,6 +48,9 @@ public:
         startScreen = &world.Create("Start", &auctionUi->transform());
         startScreen->SetActive(false);
         auctionUi->startScreen = startScreen;
+        biddingScreen = &world.Create("Bidding", &auctionUi->transform());
+        biddingScreen->SetActive(false);
+        auctionUi->auctionScreen = biddingScreen;
         popups->auctionUi = auctionUi;
         auctions = &world.Create("AuctionManager").AddComponent<AuctionManager>();
         driving = &world.Create("Driving");
@@ -103,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PolledCase{"ReachAuctionPoint", [](TaskWorld& w) { w.Under<ReachAuctionPoint>(); },
                    [](TaskWorld& w) { w.startScreen->SetActive(true); }, 0.25},
+        // A player quick to start the bidding is past the start screen by the next check.
+        PolledCase{"ReachAuctionPointAlreadyBidding", [](TaskWorld& w) { w.Under<ReachAuctionPoint>(); },
+                   [](TaskWorld& w) { w.biddingScreen->SetActive(true); }, 0.25},
         PolledCase{"SignInAuction", [](TaskWorld& w) { w.Under<SignInAuction>(); },
                    [](TaskWorld& w) { w.auctions->isAuctionInProgress = true; }, 1.0},
         PolledCase{"WinAuction", [](TaskWorld& w) { w.Under<WinAuction>(); },
