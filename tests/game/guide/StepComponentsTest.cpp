@@ -13,7 +13,12 @@
 #include "game/guide/steps/CollectAnItem.h"
 #include "game/guide/steps/DragCamera.h"
 #include "game/guide/steps/GameGuideUI.h"
+#include "game/guide/steps/LoadAsset.h"
 #include "game/guide/steps/MaskObject.h"
+#include "game/guide/steps/MoveCamera.h"
+#include "game/guide/steps/MoveObject.h"
+#include "game/guide/steps/ObjectActiveStatus.h"
+#include "game/guide/steps/PlayControlsStatus.h"
 #include "game/guide/steps/TriggerStep.h"
 #include "tests/game/guide/GuideFixture.h"
 
@@ -135,6 +140,51 @@ TEST_F(StepTest, MaskedObjectsAreDrawnAfterTheSeeThroughOnesWithoutChangingTheSh
     world.Step();
     EXPECT_EQ(masked.sharedMaterial()->renderQueue(), 3002);
     EXPECT_NE(other.sharedMaterial()->renderQueue(), 3002);
+}
+
+TEST_F(StepTest, FirstFrameStepsSetThePosesObjectsAndControlsTheyName) {
+    // One step object carrying each kind; they all act when it is shown.
+    auto& player = world.Create("Player").AddComponent<PlayerManager>();
+    engine::GameObject& parent = world.Create("Parent");
+    parent.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    engine::GameObject& local = world.Create("Local", &parent.transform());
+    engine::GameObject& camera = world.Create("Camera");
+    engine::GameObject& shown = world.Create("Shown");
+    shown.SetActive(false);
+    engine::GameObject& target = world.Create("Target");
+    target.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    target.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    world.engine().resources().RegisterTemplate(
+        "Test/Crate",
+        [](engine::Scene& scene) -> engine::GameObject& { return scene.CreateGameObject("Crate"); });
+
+    MoveObject& moveLocal = Under<MoveObject>();
+    engine::GameObject& step = moveLocal.gameObject();
+    moveLocal.local = true;
+    moveLocal.player = &local.transform();
+    moveLocal.pos = {1.0f, 2.0f, 3.0f};
+    auto& moveCamera = step.AddComponent<MoveCamera>();
+    moveCamera.camera = &camera.transform();
+    moveCamera.pos = {0.0f, 8.0f, -4.0f};
+    moveCamera.rot = {30.0f, 0.0f, 0.0f};
+    auto& activate = step.AddComponent<ObjectActiveStatus>();
+    activate.obj = {&shown};
+    step.AddComponent<PlayControlsStatus>().status = false;
+    auto& load = step.AddComponent<LoadAsset>();
+    load.objReff = "Test/Crate";
+    load.target = &target.transform();
+    world.Step(2);
+
+    EXPECT_EQ(local.transform().position(), glm::vec3(11.0f, 2.0f, 3.0f));
+    EXPECT_EQ(camera.transform().position(), glm::vec3(0.0f, 8.0f, -4.0f));
+    EXPECT_NEAR(camera.transform().eulerAngles().x, 30.0f, 1e-3f);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(player.canControl);
+    ASSERT_TRUE(load.obj);
+    EXPECT_EQ(load.obj->name(), "Crate");
+    EXPECT_NEAR(glm::distance(load.obj->transform().position(), glm::vec3(0.0f, 0.0f, 5.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(load.obj->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(guide->currentStep, 0) << "none of them moves the guide on";
 }
 
 TEST(GuideManagerTest, CompletingALevelDestroysItAndShowsTheNextStoredLevel) {
