@@ -1,7 +1,9 @@
 #include "content/GameContent.h"
 
+#include "content/data/ContentAddresses.h"
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
+#include "content/interface/SplashOverlay.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
@@ -17,10 +19,12 @@ void RegisterGameContent(engine::Engine& engine) {
     // Every clip is synthesised once per run, before any scene needs one.
     engine.services().Register(std::make_unique<GameSoundLibrary>());
     engine.services().Register(std::make_unique<GameSprites>());
+    engine.services().Register(std::make_unique<StudioLogo>());
     RegisterHudTemplates(engine);
     RegisterDebugOverlays(engine);
     RegisterItemContent(engine);
     RegisterVehicleTemplates(engine);
+    LogDataErrors(engine.log(), RegisterAddressableContent(engine));
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);

@@ -56,6 +56,7 @@ void AutoplayBot::Fail(const std::string& reason) {
 
 void AutoplayBot::Finish() {
     m_Context.input().ReleaseAll();
+    m_Context.summary().guideLevel = m_Context.game().GuideLevel();
     m_Report.Summary(m_Context.summary());
     m_Finished = true;
 }
@@ -86,6 +87,8 @@ void AutoplayBot::Think() {
         Fail(limit);
         return;
     }
+    // A tutorial panel is read and continued first; the step goes on in the next frame.
+    if (m_Guide.Update(m_Context)) return;
     StepOutcome outcome = step.Update(m_Context);
     switch (outcome.kind) {
         case StepOutcome::Kind::Running:

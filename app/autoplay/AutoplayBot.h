@@ -10,6 +10,7 @@
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/BotContext.h"
+#include "app/autoplay/GuideReader.h"
 #include "engine/loop/FrameHooks.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ private:
     engine::Engine& m_Engine;
     AutoplayReport m_Report;
     BotContext m_Context;
+    GuideReader m_Guide;
     std::vector<std::unique_ptr<AutoplayStep>> m_Steps;
     double m_RunLimit;
     std::optional<double> m_RunStart;

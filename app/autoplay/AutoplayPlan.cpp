@@ -4,6 +4,7 @@
 #include "app/autoplay/steps/BidStep.h"
 #include "app/autoplay/steps/CarryItemsStep.h"
 #include "app/autoplay/steps/DriveStep.h"
+#include "app/autoplay/steps/FinishTutorialStep.h"
 #include "app/autoplay/steps/OpenCatalogueStep.h"
 #include "app/autoplay/steps/ShopSteps.h"
 #include "app/autoplay/steps/SignInStep.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<AutoplayStep>> WinAndSellPlan() {
     steps.push_back(std::make_unique<LeaveVehicleStep>());
     steps.push_back(std::make_unique<WalkToShopStep>());
     steps.push_back(std::make_unique<SellItemsStep>());
+    steps.push_back(std::make_unique<FinishTutorialStep>());
     return steps;
 }
 

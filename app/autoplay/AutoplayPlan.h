@@ -11,7 +11,7 @@ namespace app::autoplay {
 // the cheapest affordable auction, walk to its site, start the bidding, bid, and note the result. After a
 // win it walks to the parked pickup, drives it along the streets to the site, carries the unit's items into
 // its bed, gets back in (the pickup gathers its load), drives to the pawn shop, walks in and sells
-// everything. After a loss those steps pass straight through.
+// everything, then reads the tutorial's closing panel. After a loss those steps pass straight through.
 std::vector<std::unique_ptr<AutoplayStep>> WinAndSellPlan();
 
 }  // namespace app::autoplay

@@ -31,7 +31,8 @@ nlohmann::json ToJson(const AutoplaySummary& summary) {
                         {"status_key", summary.statusKey},
                         {"items_loaded", summary.itemsLoaded},
                         {"items_sold", summary.itemsSold},
-                        {"sold_total", summary.soldTotal}};
+                        {"sold_total", summary.soldTotal},
+                        {"guide_level", summary.guideLevel}};
     if (summary.result == AutoplaySummary::Result::Failed) {
         json["failed_step"] = summary.failedStep;
         json["reason"] = summary.failure;

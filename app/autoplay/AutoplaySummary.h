@@ -23,14 +23,16 @@ struct AutoplaySummary {
     int itemsLoaded = 0;
     int itemsSold = 0;
     int soldTotal = 0;
+    // The tutorial level stored at the end.
+    int guideLevel = 0;
     // Why the run failed, and in which step.
     std::string failedStep;
     std::string failure;
 };
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
-// "status_key", "items_loaded", "items_sold", "sold_total"} and, for a failed run, "failed_step" and
-// "reason".
+// "status_key", "items_loaded", "items_sold", "sold_total", "guide_level"} and, for a failed run,
+// "failed_step" and "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
 }  // namespace app::autoplay

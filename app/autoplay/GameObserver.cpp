@@ -21,6 +21,7 @@
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
 #include "game/common/PlayerManager.h"
+#include "game/guide/GameGuide.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
@@ -85,6 +86,10 @@ std::optional<std::string> GameObserver::StatusKeyInProgress() const {
     const AuctionDetail* detail = AuctionInProgress();
     if (detail == nullptr) return std::nullopt;
     return AuctionManager::StatusKey(*detail);
+}
+
+int GameObserver::GuideLevel() const {
+    return m_Engine.prefs().GetInt(GameGuide::kGuideLevelKey, 0);
 }
 
 std::string GameObserver::StoredStatus(std::string_view key) const {

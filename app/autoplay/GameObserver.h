@@ -101,6 +101,8 @@ public:
     // The items a vehicle took aboard when it was entered (the shop's stock).
     std::size_t StockCount() const;
     bool ShopScreenShowing() const;
+    // The tutorial level reached, as stored.
+    int GuideLevel() const;
 
 private:
     static bool Showing(const engine::GameObject* screen);

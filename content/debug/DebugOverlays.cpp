@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boot/FPSManager.h"
 #include "content/debug/FrameRateCounter.h"
 #include "content/ui/GameWidgets.h"
 #include "engine/loop/Engine.h"
@@ -64,7 +65,19 @@ engine::GameObject& BuildFrameRateCounter(engine::Scene& scene) {
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetAnchoredPosition({0.0f, -12.0f});
-    canvas.gameObject().AddComponent<FrameRateCounter>().Label = &label;
+    label.gameObject().AddComponent<FrameRateCounter>().Label = &label;
+    // The button beside the counter hides and shows it.
+    auto& toggle = MakeGameButton(canvas.transform(), "Btn_FPS", "FPS", {96.0f, 48.0f}, kDebugColor, 22);
+    RectOf(toggle).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    RectOf(toggle).SetPivot({0.0f, 1.0f});
+    RectOf(toggle).SetAnchoredPosition({90.0f, -10.0f});
+    // The switch is created with its references set, so it is wired from the first frame.
+    engine::GameObject& switchObject = scene.CreateGameObject("FPSManager", &canvas.transform());
+    switchObject.SetActive(false);
+    auto& fps = switchObject.AddComponent<boot::FPSManager>();
+    fps.ToggleButton = &toggle;
+    fps.FPSObject = &label.gameObject();
+    switchObject.SetActive(true);
     return canvas.gameObject();
 }
 }  // namespace

@@ -181,10 +181,10 @@ GameInteractions& BuildInteractionsPanel(engine::Transform& canvasRoot) {
     interactions.txtMassage01 = &HiddenBox(root, "MessageBox", "txtMassage01", kMessageColor, {440.0f, 84.0f},
                                            {0.5f, 0.5f}, {0.0f, 150.0f}, 38, TextAnchor::MiddleCenter);
     interactions.txtGameguide =
-        &HiddenBox(root, "GameguideBox", "txtGameguide", kGuideColor, {1120.0f, 130.0f}, {0.5f, 1.0f},
+        &HiddenBox(root, "GameguideBox", "txtGameguide", kGuideColor, {900.0f, 130.0f}, {0.5f, 1.0f},
                    {0.0f, -150.0f}, 34, TextAnchor::MiddleCenter);
-    interactions.txtTaskList = &HiddenBox(root, "TaskListBox", "txtTaskList", kBoxColor, {560.0f, 96.0f},
-                                          {0.0f, 1.0f}, {36.0f, -320.0f}, 30, TextAnchor::MiddleLeft);
+    interactions.txtTaskList = &HiddenBox(root, "TaskListBox", "txtTaskList", kBoxColor, {440.0f, 96.0f},
+                                          {0.0f, 1.0f}, {36.0f, -470.0f}, 30, TextAnchor::MiddleLeft);
     interactions.itemInteractionUI = &BuildItemPanel(root);
     return interactions;
 }

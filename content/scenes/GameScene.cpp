@@ -1,17 +1,21 @@
 #include "content/scenes/GameScene.h"
 
+#include "boot/SplashScreenManager.h"
 #include "content/auctions/AuctionCatalogueLoader.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
 #include "content/data/GameDataStatus.h"
 #include "content/data/PlayerSettings.h"
+#include "content/guide/TutorialBuilder.h"
 #include "content/hud/GameHud.h"
 #include "content/interface/AuctionScreens.h"
 #include "content/interface/FadeImage.h"
+#include "content/interface/GuidePanelBuilder.h"
 #include "content/interface/HudClockAndTab.h"
 #include "content/interface/InteractionsPanel.h"
 #include "content/interface/OnFootControls.h"
 #include "content/interface/ShopScreenBuilder.h"
+#include "content/interface/SplashOverlay.h"
 #include "content/interface/ToolSelector.h"
 #include "content/items/ItemContent.h"
 #include "content/sounds/GameSound.h"
@@ -32,8 +36,11 @@
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
+#include "game/guide/GameGuide.h"
+#include "game/guide/GuidePanel.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/RouteGuide.h"
+#include "game/guide/tasks/TaskUI.h"
 #include "game/player/StartingGrant.h"
 #include "game/shop/GameTimer.h"
 #include "game/shop/ShopScreen.h"
@@ -53,6 +60,9 @@
 namespace content {
 
 namespace {
+// Lines of the tutorial's task list; its assets hold fewer.
+constexpr int kTaskListSlots = 5;
+
 void BuildManagers(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Managers");
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
@@ -68,6 +78,16 @@ void BuildManagers(engine::Scene& scene) {
     // Enough coins for a whole payout shower without growing the pool.
     pools.PoolItemsDefinition[VelmoraSDKSlim::ePoolType::CoinUI] = {false, kCoinUITemplate, {}, 20};
     scene.CreateGameObject("HapticManager", &root.transform()).AddComponent<VelmoraSDKSlim::HapticManager>();
+    // The studio splash fades over the town while the managers start; it begins once its art is wired.
+    engine::GameObject& splash = scene.CreateGameObject("SplashScreen", &root.transform());
+    splash.SetActive(false);
+    auto& fade = splash.AddComponent<boot::SplashScreenManager>();
+    fade.ShowSplash = true;
+    const SplashOverlay overlay = BuildSplashOverlay(scene);
+    fade.m_SplashCanvas = &overlay.canvas;
+    fade.m_SplashBackground = &overlay.background;
+    fade.m_SplashLogo = &overlay.logo;
+    splash.SetActive(true);
     managers.Reset();
 }
 
@@ -165,6 +185,8 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     }
     GameInteractions& interactions = BuildInteractionsPanel(hud);
     popups.interactions = &interactions;
+    interactions.guidePanel = &BuildGuidePanel(hud);
+    popups.taskUI = &BuildTaskList(hud, kTaskListSlots);
 
     const VehicleControls driving = BuildVehicleControls(hud);
     // What only makes sense on foot goes with the walking player: away at an auction, in the shop or
@@ -207,8 +229,24 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     popups.shopScreen = &BuildShopScreen(safeScreens);
 }
 
-// The level loop's screens, drawn over the HUD.
-void BuildMenus(engine::Scene& scene, PopupManager& popups) {
+// The tutorial, over the interface it talks to; a tutorial file that cannot be read leaves the game without
+// one (or without the steps it could not read), with the errors logged.
+void BuildGuide(engine::Scene& scene, const PopupManager& popups, engine::Ref<engine::GameObject> welcome) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::GameObject& object = scene.CreateGameObject("GameGuide");
+    GameGuide& guide = object.AddComponent<GameGuide>();
+    TutorialScene refs{popups.taskUI, {}};
+    refs.objects.emplace("DrivingControls", popups.vehicleControlUI);
+    if (popups.auctionScreen) refs.objects.emplace("AuctionCatalogue", &popups.auctionScreen->gameObject());
+    if (popups.shopScreen) refs.objects.emplace("ShopScreen", &popups.shopScreen->gameObject());
+    refs.objects.emplace("WelcomeScreen", welcome);
+    LogDataErrors(engine.log(), ApplyDataFile(engine.resources(), kTutorialFile, [&](std::string_view text) {
+                      return BuildTutorial(text, guide, refs, engine.resources());
+                  }));
+}
+
+// The level loop's screens, drawn over the HUD; answers the welcome screen.
+engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
@@ -219,6 +257,8 @@ void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(safeMenus, clips->Get(GameSound::Cash));
     }
+    engine::Transform* welcome = engine::ui::FindDeepChild(canvas.transform(), "Screen_Welcome");
+    return welcome != nullptr ? &welcome->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -229,7 +269,8 @@ void BuildGameScene(engine::Scene& scene) {
     const TownSites town = BuildWorld(scene, game.auctions);
     CheckGameDataIsPlayable(engine::Engine::Get(), game.auctions.auctionDetail.size());
     BuildGameInterface(scene, town, game);
-    BuildMenus(scene, game.popups);
+    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups);
+    BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }
 

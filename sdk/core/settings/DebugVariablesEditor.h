@@ -18,6 +18,7 @@ public:
     bool ShowFPSCounter() const { return DebugMode() && m_ShowFPSCounter; }
     bool ShowGameLoopButtons() const { return DebugMode() && m_ShowGameLoopButtons; }
     void SetShowGameLoopButtons(bool value) { m_ShowGameLoopButtons = value; }
+    void SetShowFPSCounter(bool value) { m_ShowFPSCounter = value; }
 
     // Run when the game manager is created: instantiates the debug overlays that are switched on.
     void InitOnGameManagerAwakeEvent() const;

@@ -81,6 +81,12 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgr
     const std::string key = summary.at("status_key");
     EXPECT_EQ(store.at(key), (nlohmann::json{{"type", "string"}, {"value", "Completed"}})) << key;
     EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal);
+
+    // The tutorial ran alongside: the bot read its panels, and the stored level is past the first auction
+    // and the first sale it teaches.
+    EXPECT_NE(run.out.find("\"Welcome to Lockup\""), std::string::npos) << run.out;
+    EXPECT_GE(summary.at("guide_level").get<int>(), 2) << run.out;
+    EXPECT_EQ(store.at("GuideLevel").at("value"), summary.at("guide_level"));
 }
 
 // On a notched phone's screen, with no key pressed at all: the thumb stick walks, drags look, the pads drive

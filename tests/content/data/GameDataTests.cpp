@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/GameContent.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/PlayerSettings.h"
+#include "engine/content/AddressableContent.h"
 #include "game/common/PlayerManager.h"
 #include "game/shop/GameTimer.h"
 #include "tests/support/TestWorld.h"
@@ -115,6 +117,21 @@ TEST_F(PlayerDataTest, ABadGrantIsReportedAndThePlayerKeepsItsOwn) {
         EXPECT_EQ(errors[0].rfind("game/p.json: ", 0), 0u) << errors[0];
         EXPECT_EQ(player.amountMoney, 7);
         EXPECT_FALSE(player.amountMoneyIsKnown) << "an unread grant is never marked paid";
+    }
+}
+
+TEST(ContentAddressesTest, TheShippedCatalogueLoadsEachTemplateByItsAddress) {
+    testing_support::TestWorld world;
+    content::RegisterGameContent(world.engine());
+    auto* addressable = world.engine().services().Get<engine::AddressableContent>();
+    ASSERT_NE(addressable, nullptr);
+    EXPECT_FALSE(world.logs().Contains("content/catalogue.json"));
+    for (const char* address : {"Vehicles/ParkedPickup", "Vehicles/Pickup", "UI/CoinUI"}) {
+        engine::ObjectTemplateHandle loaded;
+        addressable->LoadObjectTemplateAsync(address,
+                                             [&](engine::ObjectTemplateHandle handle) { loaded = handle; });
+        world.Step();
+        EXPECT_TRUE(loaded) << address;
     }
 }
 

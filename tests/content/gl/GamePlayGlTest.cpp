@@ -28,6 +28,10 @@
 #include "game/auction/NPC.h"
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
+#include "game/guide/GameGuide.h"
+#include "game/guide/GuidePanel.h"
+#include "game/guide/tasks/PolledTaskSteps.h"
+#include "game/guide/tasks/TaskUI.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ItemCell.h"
@@ -196,6 +200,50 @@ protected:
         return items;
     }
 
+    // Each item picked up with a tap at the unit, carried to the side of the parked pickup's bed and dropped
+    // there with another tap.
+    void LoadIntoTheBed(const IdleVehicle& parked, const glm::vec3& unitFront,
+                        const std::vector<Collectable*>& loaded) {
+        const glm::vec3 bed = parked.truckPoint->position();
+        const glm::vec3 besideTheBed = BesideTheBed(parked);
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
+            Collectable* carried = loaded[i];
+            // Along the bed, front to back, so the items do not land on one another.
+            const glm::vec3 along = parked.transform().forward() * (0.6f - 0.6f * static_cast<float>(i));
+            SCOPED_TRACE(carried->itemDetails.itemName);
+            const glm::vec3 at = carried->transform().position();
+            LookAt(CloseTo(unitFront, at), at);
+            world.Step(3);
+            world.ClickAt(ScreenCentre());
+            ASSERT_FALSE(PlayerManager::Instance().IsHandEmpty()) << "the tap picked the item up";
+            const glm::vec3 standAt = besideTheBed + along;
+            LookAt({standAt.x, 0.0f, standAt.z}, bed + along + glm::vec3(0.0f, 1.2f, 0.0f));
+            // A walk carries the item along at the hold point; the body skipped the walk, so the item does
+            // too.
+            ASSERT_TRUE(carried->rb);
+            carried->rb->MovePosition(PlayerManager::Instance().jointPoint->transform().position());
+            carried->rb->SetVelocity(glm::vec3(0.0f));
+            world.StepSeconds(0.4);
+            world.ClickAt(ScreenCentre());
+            ASSERT_TRUE(PlayerManager::Instance().IsHandEmpty()) << "the tap dropped the item";
+            world.StepSeconds(0.6);
+        }
+    }
+
+    // Steps frames until `done` holds, for at most `seconds` of game time; whether it held.
+    template <class Done>
+    bool WaitFor(Done done, double seconds) {
+        for (double waited = 0.0; waited < seconds; waited += world.FrameSeconds()) {
+            if (done()) return true;
+            world.Step();
+        }
+        return done();
+    }
+
+    static glm::vec3 BesideTheBed(const IdleVehicle& parked) {
+        return parked.truckPoint->position() + parked.transform().right() * 1.5f;
+    }
+
     // A release build's screens: no developer overlays.
 };
 
@@ -286,33 +334,11 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
     input.ReportMouseButton(0, false);
     world.Step(2);
 
-    // Three items into the parked pickup's load bed: each picked up with a tap at the unit, carried to the
-    // side of the bed and dropped with another tap.
+    // Three items into the parked pickup's load bed.
     IdleVehicle& parked = *world.engine().scenes().FindObjectOfType<IdleVehicle>();
-    const glm::vec3 bed = parked.truckPoint->position();
-    const glm::vec3 besideTheBed = bed + parked.transform().right() * 1.5f;
+    const glm::vec3 besideTheBed = BesideTheBed(parked);
     std::vector<Collectable*> loaded(items.begin(), items.begin() + 3);
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        Collectable* carried = loaded[i];
-        // Along the bed, front to back, so the items do not land on one another.
-        const glm::vec3 along = parked.transform().forward() * (0.6f - 0.6f * static_cast<float>(i));
-        SCOPED_TRACE(carried->itemDetails.itemName);
-        const glm::vec3 at = carried->transform().position();
-        LookAt(CloseTo(unitFront, at), at);
-        world.Step(3);
-        world.ClickAt(ScreenCentre());
-        ASSERT_FALSE(PlayerManager::Instance().IsHandEmpty()) << "the tap picked the item up";
-        const glm::vec3 standAt = besideTheBed + along;
-        LookAt({standAt.x, 0.0f, standAt.z}, bed + along + glm::vec3(0.0f, 1.2f, 0.0f));
-        // A walk carries the item along at the hold point; the body skipped the walk, so the item does too.
-        ASSERT_TRUE(carried->rb);
-        carried->rb->MovePosition(PlayerManager::Instance().jointPoint->transform().position());
-        carried->rb->SetVelocity(glm::vec3(0.0f));
-        world.StepSeconds(0.4);
-        world.ClickAt(ScreenCentre());
-        ASSERT_TRUE(PlayerManager::Instance().IsHandEmpty()) << "the tap dropped the item";
-        world.StepSeconds(0.6);
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadIntoTheBed(parked, unitFront, loaded));
 
     // In at the driver's door with the enter button, the load gathered from the bed.
     LookAt({besideTheBed.x, 0.0f, besideTheBed.z},
@@ -358,6 +384,77 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
     ASSERT_TRUE(shop.cellDetail && Showing(&shop.cellDetail->gameObject()));
     EXPECT_EQ(shop.cellDetail->title->text(), loaded.front()->itemDetails.itemName);
     EXPECT_TRUE(Screenshot("shop-screen.png"));
+}
+
+// A new player's tutorial: its first panel over the town, the task list and the tip line once signed in,
+// and the loading count at the won unit.
+TEST_F(GamePlayGlTest, TheTutorialLeadsANewPlayerFromTheFirstPanelToLoadingThePickup) {
+    StartPlaying();
+    GuidePanel& panel = *PopupManager::Instance().interactions->guidePanel;
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(panel.IsReadyToContinue()) << "the welcome statement is typed out";
+    EXPECT_EQ(panel.txtGameguideTitle->text(), "Welcome to Lockup");
+    EXPECT_TRUE(Screenshot("guide-panel.png"));
+    Click(&panel.btn->transform());
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(panel.IsReadyToContinue());
+    Click(&panel.btn->transform());
+    world.Step(2);
+    EXPECT_FALSE(Showing(&panel.gameObject()));
+
+    const AuctionDetail auction = SignInToTheCheapestAuction();
+    // The catalogue closes with the sign-in; the list opens a second later at the latest.
+    world.StepSeconds(7.0);
+    TaskUI& list = *PopupManager::Instance().taskUI;
+    ASSERT_TRUE(Showing(&list.task[0]->gameObject()));
+    EXPECT_EQ(list.task[0]->text(), "Walk to the auction site");
+    EXPECT_TRUE(Showing(&list.task[1]->gameObject()));
+    EXPECT_TRUE(Screenshot("guide-task-list.png"));
+
+    ASSERT_NO_FATAL_FAILURE(ArriveAndStart(auction));
+    ASSERT_NO_FATAL_FAILURE(OutbidTheComputers(auction));
+    world.StepSeconds(AuctionPoint::kResultDelay + 1.0);
+    EXPECT_EQ(world.engine().prefs().GetInt(GameGuide::kGuideLevelKey), 1) << "the first auction is done";
+
+    // The next level: fetch the pickup (here: get in where it stands and out again) and load it.
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(panel.IsReadyToContinue());
+    Click(&panel.btn->transform());
+    IdleVehicle* parked = world.engine().scenes().FindObjectOfType<IdleVehicle>();
+    ASSERT_NE(parked, nullptr);
+    const glm::vec3 besideTheBed = BesideTheBed(*parked);
+    LookAt({besideTheBed.x, 0.0f, besideTheBed.z},
+           parked->transform().position() + parked->transform().forward());
+    world.Step(3);
+    Click("EnterCar");
+    GameGuide& guide = GameGuide::Instance();
+    // The step that waits for the driving controls.
+    int entering = 0;
+    while (entering < static_cast<int>(guide.guideLevels[1].level.size()) &&
+           guide.guideLevels[1].level[entering]->GetComponent<EnterCar>() == nullptr)
+        ++entering;
+    ASSERT_TRUE(WaitFor([&] { return guide.currentStep > entering; }, 10.0))
+        << "the guide saw the player drive";
+    engine::Input& input = world.engine().input();
+    input.ReportKey(engine::Key::E, true);
+    world.Step();
+    input.ReportKey(engine::Key::E, false);
+    const engine::ui::Text& line = *PopupManager::Instance().interactions->txtTaskList;
+    ASSERT_TRUE(WaitFor([&] { return line.text() == "Items Collected: 0 / 3"; }, 20.0))
+        << line.text() << " at step " << guide.currentStep
+        << (Showing(PopupManager::Instance().vehicleControlUI.Get()) ? ", driving" : ", on foot");
+
+    parked = world.engine().scenes().FindObjectOfType<IdleVehicle>();
+    ASSERT_NE(parked, nullptr);
+    std::vector<Collectable*> items = ItemsOf(auction);
+    ASSERT_GE(items.size(), 2u);
+    const glm::vec3 unitFront = auction.auctionPoint->triggerObj->transform().position();
+    ASSERT_NO_FATAL_FAILURE(LoadIntoTheBed(*parked, unitFront, {items[0], items[1]}));
+    EXPECT_EQ(line.text(), "Items Collected: 2 / 3");
+    const glm::vec3 beside = BesideTheBed(*parked) + parked->transform().right() * 2.0f;
+    LookAt({beside.x, 0.0f, beside.z}, parked->truckPoint->position());
+    world.Step(2);
+    EXPECT_TRUE(Screenshot("guide-progress.png"));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/guide/steps/PlayControlsStatus.h"
+
+#include "game/common/PlayerManager.h"
+
+void PlayControlsStatus::Start() {
+    PlayerManager::Instance().canControl = status;
+}

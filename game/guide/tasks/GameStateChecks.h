@@ -1,0 +1,20 @@
+#pragma once
+
+// What the tutorial's task steps watch in the game, read from the game's own single instances.
+namespace guide_checks {
+
+// The player reached the site they signed in to: its start screen is up, or they are already past it (the
+// bidding screen is up or the auction was won). The start screen alone can be gone between two checks.
+bool AuctionSiteReached();
+bool AuctionInProgress();
+// The last auction ended as a win.
+bool AuctionWon();
+bool CatalogueShown();
+// The driving controls are up: the player sits in a vehicle.
+bool DrivingControlsShown();
+bool ShopScreenShown();
+// The vehicle's load, as gathered when it was last entered, holds at least one item.
+bool ItemsLoaded();
+int Coins();
+
+}  // namespace guide_checks
