@@ -23,7 +23,7 @@ constexpr glm::vec4 kMuted{0.7f, 0.74f, 0.8f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr glm::vec4 kButtonColor{0.2f, 0.62f, 0.32f, 1.0f};
 
-constexpr glm::vec2 kPanelSize{960.0f, 290.0f};
+constexpr glm::vec2 kPanelSize{900.0f, 290.0f};
 // As wide as the task line below it, and clear of the tip line at the top centre.
 constexpr float kListWidth = 440.0f;
 constexpr float kListTitleHeight = 56.0f;

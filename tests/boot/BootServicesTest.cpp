@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "boot/ContentLoadManager.h"
 #include "boot/FPSManager.h"
@@ -44,10 +46,15 @@ protected:
 
     ~ContentLoadManagerTest() override { world.engine().services().Remove<engine::AddressableContent>(); }
 
+    // Steps frames until `done` holds; a sprite decodes on a worker thread, which a loaded machine may hold
+    // back for longer than a burst of headless frames lasts, so the bound is in real time.
     template <class Done>
     bool StepUntil(Done done) {
-        for (int frame = 0; frame < 600 && !done(); ++frame)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             world.Step();
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
 };
