@@ -59,3 +59,7 @@ void StorageRoom::DestoryItems() {
     if (StorageItemPack* pack = auctionItems.Get()) engine::Engine::Get().world().Destroy(pack->gameObject());
     auctionItems.Reset();
 }
+
+void StorageRoom::HandOverItems() {
+    auctionItems.Reset();
+}

@@ -19,4 +19,7 @@ public:
     // Creates the contents once; nothing while they exist.
     void SpawnItems();
     void DestoryItems();
+    // A won auction: the contents now belong to the player. The unit lets go of them, so a later auction
+    // here gets contents of its own and never re-prices or destroys the items already won.
+    void HandOverItems();
 };
