@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -94,6 +95,19 @@ TEST(HeadlessRunTest, BenchPrintsItsFigures) {
     EXPECT_GT(figures.at("frame_ms_median").get<double>(), 0.0);
     EXPECT_GE(figures.at("frame_ms_p99").get<double>(), figures.at("frame_ms_median").get<double>());
     EXPECT_TRUE(figures.contains("allocations_per_frame"));
+}
+
+}  // namespace
+
+namespace {
+
+// The testers' tools are on only in a debug build; the version line tells a tester which one runs.
+TEST(VersionTest, TheVersionLineSaysWhetherThisIsTheDebugOrThePlayersBuild) {
+    const auto result = RunLockup({"--version"});
+    ASSERT_EQ(result.exitCode, 0);
+    const std::string expected = std::string("lockup ") + LOCKUP_VERSION +
+                                 (LOCKUP_IS_DEBUG_BUILD ? " (debug build)" : " (player build)") + "\n";
+    EXPECT_EQ(result.out, expected);
 }
 
 }  // namespace
