@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/common/CoinText.h"
 #include "game/player/PopupManager.h"
 #include "game/player/SoundReference.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -30,8 +31,8 @@ void AuctionPanel::Init(const AuctionDetail& detail) {
     if (auctionTitle) auctionTitle->SetText(detail.signInDetails.placeName);
     if (auctionLvl) auctionLvl->SetText(std::to_string(static_cast<int>(detail.auctionTier) + 1));
     if (openingPrice) {
-        openingPrice->SetText("Opening Price: <b>" + std::to_string(detail.signInDetails.openingPrice) +
-                              "$</b>");
+        // Beside the coin icon, as every amount of coins in the game.
+        openingPrice->SetText("<b>" + CoinText(detail.signInDetails.openingPrice) + "</b> to sign in");
     }
     priceSignIn = detail.signInDetails.openingPrice;
     // The button shows what a press does: sign in, or sign out of a signed-in auction (also one stored signed
@@ -59,6 +60,22 @@ void AuctionPanel::UpdateState() {
             break;
         case AuctionStatus::None:
             break;
+    }
+    m_ShownCoins = -1;  // the status decides whether the fee matters
+}
+
+void AuctionPanel::Update() {
+    const int coins = VelmoraSDKSlim::StorageManager::Instance().CoinsAmount();
+    if (coins != m_ShownCoins) ShowAffordability(coins);
+}
+
+void AuctionPanel::ShowAffordability(int coins) {
+    m_ShownCoins = coins;
+    const bool outOfReach = auctionDetail && auctionStatus == AuctionStatus::Unsigned && coins < priceSignIn;
+    if (dimmer) dimmer->SetAlpha(outOfReach ? kDimmedAlpha : 1.0f);
+    if (affordTxt) {
+        affordTxt->gameObject().SetActive(outOfReach);
+        if (outOfReach) affordTxt->SetText("Needs " + CoinText(priceSignIn - coins) + " more coins");
     }
 }
 

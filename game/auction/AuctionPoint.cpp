@@ -16,6 +16,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PopupManager.h"
 #include "game/player/SoundReference.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/StorageRoom.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -157,6 +158,7 @@ void AuctionPoint::OnAuctionNPC() {
     AuctionPriceIncrease(ComputerRaise(currentAuctionPrice));
     bidder.BidAnim();
     bidTime = kComputerBidCountdown;
+    if (AuctionUi* screens = Screens()) screens->ShowBidding();
 }
 
 void AuctionPoint::AuctionPriceIncrease(int amountPrice) {
@@ -189,7 +191,7 @@ bool AuctionPoint::WinCheck() const {
 void AuctionPoint::CheckWinner() {
     if (NPC_Holder) NPC_Holder->SetActive(false);
     AuctionUi* screens = Screens();
-    const bool playerWon = currBidder && currBidder == player && WinCheck();
+    const bool playerWon = PlayerLeads() && WinCheck();
     if (playerWon) {
         if (const engine::Ref<engine::Transform>& shop = ShopManager::Instance().locationPoint) {
             shop->gameObject().SetActive(true);
@@ -197,6 +199,10 @@ void AuctionPoint::CheckWinner() {
         if (screens != nullptr) screens->AuctionWin();
         VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
         storage.SetCoinsAmount(storage.CoinsAmount() - currentAuctionPrice);
+        // The unit cost its opening price, paid at sign-in, and the final bid.
+        const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
+        const int fee = current ? current->signInDetails.openingPrice : 0;
+        SaleLedger::Instance().RecordPurchase(fee + currentAuctionPrice);
         if (player) player->WinAuction();
         StartClosing(true, kResultDelay);
         SoundReference::Instance().Win();
@@ -244,7 +250,10 @@ engine::Coroutine AuctionPoint::DisableAuctionPoint(bool isAuctionCompleted, flo
 
 void AuctionPoint::CloseSite(bool isAuctionCompleted) {
     if (AuctionUi* screens = Screens()) screens->CloseScreen();
-    if (storageRoom) storageRoom->ShutterState(isAuctionCompleted);
+    if (storageRoom) {
+        storageRoom->ShutterState(isAuctionCompleted);
+        if (isAuctionCompleted) storageRoom->HandOverItems();
+    }
     SetComponentObjectActive(cam, false);
     SetComponentObjectActive(player, false);
     SetComponentObjectActive(auctionPoint, false);

@@ -84,6 +84,8 @@ public:
     void OnAuctionStop();
     // The coins cover the current price.
     bool WinCheck() const;
+    // The player's figure made the last bid.
+    bool PlayerLeads() const { return currBidder && currBidder == player; }
     void CheckWinner();
     void TabDelay();
     void EnterPointDelay();

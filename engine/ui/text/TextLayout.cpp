@@ -53,8 +53,10 @@ struct LineRange {
 };
 
 // Greedy line breaking of the characters [first, end), which hold no newline.
-void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, std::size_t first,
+// Answers whether a word wider than the line had to break inside.
+bool BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, std::size_t first,
                     std::size_t end, float maxWidth, std::vector<LineRange>& lines) {
+    bool brokeInsideWord = false;
     constexpr float kSlack = 0.001f;  // a line exactly as wide as the rectangle still fits
     std::size_t lineStart = first;
     float penX = 0.0f;
@@ -86,6 +88,7 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
             } else {
                 lines.push_back({lineStart, at, penX});  // a word wider than the line breaks inside
                 lineStart = at;
+                brokeInsideWord = true;
             }
             // The word carried over starts the new line; spaces that ended the old line are dropped.
             while (lineStart < at && IsSpace(text[lineStart].code))
@@ -104,6 +107,7 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
     }
     lines.push_back(
         {lineStart, std::max(visibleEnd, lineStart), visibleEnd > lineStart ? visibleWidth : 0.0f});
+    return brokeInsideWord;
 }
 
 float HorizontalFactor(TextAnchor anchor) {
@@ -150,7 +154,8 @@ TextLayout LayOutText(const std::vector<StyledCharacter>& text, const TextLayout
     std::size_t paragraphStart = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at == text.size() || text[at].code == U'\n') {
-            BreakParagraph(pen, text, paragraphStart, at, maxWidth, ranges);
+            if (BreakParagraph(pen, text, paragraphStart, at, maxWidth, ranges))
+                layout.breaksInsideWord = true;
             paragraphStart = at + 1;
         }
     }
