@@ -13,7 +13,7 @@
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionUi.h"
 #include "game/auction/NPC.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/Shutter.h"
 #include "game/storage/StorageRoom.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/RouteDistance.h"
+#include "game/guide/RouteDistance.h"
 #include "game/shop/NextStepHint.h"
 #include "sdk/menus/animators/Scaler.h"
 #include "sdk/menus/hud/CoinLerpAnim.h"

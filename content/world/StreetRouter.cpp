@@ -4,8 +4,8 @@
 #include "content/world/StreetNode.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
-#include "game/player/DirectionalArrow.h"
-#include "game/player/PathSystem.h"
+#include "game/guide/DirectionalArrow.h"
+#include "game/guide/PathSystem.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/auction/AuctionManager.h"
-#include "game/player/DataManager.h"
-#include "game/player/PopupManager.h"
+#include "game/storage/DataManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/SaleLedger.h"
 #include "game/shop/ShopScreen.h"
 

@@ -17,7 +17,7 @@
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/ShopScreen.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/storage/StorageManager.h"

@@ -5,7 +5,7 @@
 #include "content/world/StreetGraph.h"
 #include "content/world/StreetNode.h"
 #include "content/world/StreetRouter.h"
-#include "game/player/PathSystem.h"
+#include "game/guide/PathSystem.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
-#include "game/player/DataManager.h"
+#include "game/storage/DataManager.h"
 #include "game/shop/NextStepHint.h"
 #include "game/shop/SaleLedger.h"
 #include "game/storage/Collectable.h"

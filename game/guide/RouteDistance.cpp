@@ -1,12 +1,12 @@
-#include "game/player/RouteDistance.h"
+#include "game/guide/RouteDistance.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "game/auction/AuctionManager.h"
-#include "game/player/PathSystem.h"
-#include "game/player/PopupManager.h"
+#include "game/guide/PathSystem.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/ShopManager.h"
 
 namespace {
