@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -53,12 +54,15 @@ public:
                               {.ink = ink, .margin = 2, .largestSize = height - 4, .smallestSize = 8});
         const int left = x - width / 2;
         const int bottom = y - height / 2;
+        // Only the inked pixels move over, so a label never cuts into a bar beside it.
+        const std::uint32_t blank = patch.GetPixel(0, 0);
         for (int py = 0; py < height; ++py)
             for (int px = 0; px < width; ++px) {
                 const int tx = left + px;
                 const int ty = bottom + py;
-                if (tx >= 0 && tx < kWidth && ty >= 0 && ty < kHeight)
-                    m_Texture.SetPixel(tx, ty, patch.GetPixel(px, py));
+                const std::uint32_t pixel = patch.GetPixel(px, py);
+                if (pixel != blank && tx >= 0 && tx < kWidth && ty >= 0 && ty < kHeight)
+                    m_Texture.SetPixel(tx, ty, pixel);
             }
     }
 
@@ -138,7 +142,7 @@ bool WriteEconomyChart(const std::vector<TierSummary>& tiers, const engine::ui::
     int x = kWidth / 2 - 330;
     for (const auto& entry : legend) {
         canvas.Box(x, kHeight - 86, x + 22, kHeight - 64, entry.color);
-        canvas.Words(entry.name, x + 100, kHeight - 75, 150, 28, kText);
+        canvas.Words(entry.name, x + 90, kHeight - 75, 120, 28, kText);
         x += 180;
     }
 

@@ -39,7 +39,6 @@ constexpr glm::vec4 kRed{0.82f, 0.25f, 0.24f, 1.0f};
 constexpr glm::vec4 kBlue{0.22f, 0.52f, 0.92f, 1.0f};
 constexpr glm::vec4 kGrey{0.40f, 0.43f, 0.52f, 1.0f};
 constexpr glm::vec4 kBarFill{1.0f, 0.62f, 0.16f, 1.0f};
-constexpr glm::vec4 kShortOfCoins{1.0f, 0.58f, 0.40f, 1.0f};
 
 // The catalogue window and its two columns of rows.
 constexpr glm::vec2 kWindowSize{1500.0f, 940.0f};
@@ -107,7 +106,7 @@ AuctionPanel& BuildRow(engine::Transform& list, int index, const glm::vec2& size
     RectOf(title).SetPivot({0.0f, 0.0f});
     panel.auctionTitle = &title;
 
-    // The fee beside the coin icon, and (while the coins fall short) how many are missing.
+    // The fee beside the coin icon; while the coins fall short the line says how many are missing.
     constexpr float kCoinSize = 34.0f;
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
         engine::ui::Image& coin =
@@ -124,13 +123,6 @@ AuctionPanel& BuildRow(engine::Transform& list, int index, const glm::vec2& size
     PlaceAt(RectOf(price), {0.0f, 0.5f}, {priceLeft, -6.0f});
     RectOf(price).SetPivot({0.0f, 1.0f});
     panel.openingPrice = &price;
-    engine::ui::Text& shortfall =
-        TextBox(card.transform(), "affordTxt", "", 24, kShortOfCoins, {textWidth - kCoinSize - 8.0f, 44.0f},
-                engine::ui::TextAnchor::UpperRight);
-    PlaceAt(RectOf(shortfall), {0.0f, 0.5f}, {priceLeft, -8.0f});
-    RectOf(shortfall).SetPivot({0.0f, 1.0f});
-    shortfall.gameObject().SetActive(false);
-    panel.affordTxt = &shortfall;
     panel.dimmer = &card.gameObject().AddComponent<engine::ui::CanvasGroup>();
 
     auto& button =

@@ -156,13 +156,14 @@ ShopScreen& BuildShopScreen(engine::Transform& canvasRoot) {
     engine::ui::Image& window = MakeRoundedPanel(backdrop.transform(), "Window", kWindow, {1560.0f, 900.0f});
     window.SetRaycastTarget(false);
     BuildHeader(window.transform(), screen);
-    // What the load fetched so far against what the unit cost, under the subtitle.
-    engine::ui::Text& summary = TextLine(window.transform(), "Summary", "", 32, kGold, 150.0f, true);
-    RectOf(summary).SetSizeDelta({1100.0f, 44.0f});
-    summary.gameObject().SetActive(false);
-    screen.summaryTxt = &summary;
     BuildGrid(window.transform(), screen);
     BuildDetail(window.transform(), screen);
+    // What the load fetched so far against what the unit cost, under the subtitle; made last so it draws
+    // over the top margin of the stock.
+    engine::ui::Text& summary = TextLine(window.transform(), "Summary", "", 26, kGold, 144.0f, true);
+    RectOf(summary).SetSizeDelta({1300.0f, 36.0f});
+    summary.gameObject().SetActive(false);
+    screen.summaryTxt = &summary;
 
     backdrop.gameObject().SetActive(false);
     return screen;

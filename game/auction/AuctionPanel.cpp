@@ -30,14 +30,11 @@ void AuctionPanel::Init(const AuctionDetail& detail) {
     auctionDetail = detail;
     if (auctionTitle) auctionTitle->SetText(detail.signInDetails.placeName);
     if (auctionLvl) auctionLvl->SetText(std::to_string(static_cast<int>(detail.auctionTier) + 1));
-    if (openingPrice) {
-        // Beside the coin icon, as every amount of coins in the game.
-        openingPrice->SetText("<b>" + CoinText(detail.signInDetails.openingPrice) + "</b> to sign in");
-    }
     priceSignIn = detail.signInDetails.openingPrice;
     // The button shows what a press does: sign in, or sign out of a signed-in auction (also one stored signed
     // in a previous run).
     UpdateState();
+    ShowAffordability(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount());
 }
 
 void AuctionPanel::UpdateState() {
@@ -71,11 +68,15 @@ void AuctionPanel::Update() {
 
 void AuctionPanel::ShowAffordability(int coins) {
     m_ShownCoins = coins;
-    const bool outOfReach = auctionDetail && auctionStatus == AuctionStatus::Unsigned && coins < priceSignIn;
+    if (!auctionDetail) return;
+    const bool outOfReach = auctionStatus == AuctionStatus::Unsigned && coins < priceSignIn;
     if (dimmer) dimmer->SetAlpha(outOfReach ? kDimmedAlpha : 1.0f);
-    if (affordTxt) {
-        affordTxt->gameObject().SetActive(outOfReach);
-        if (outOfReach) affordTxt->SetText("Needs " + CoinText(priceSignIn - coins) + " more coins");
+    // Beside the coin icon, as every amount of coins in the game; out of reach, the line says what is
+    // missing.
+    if (openingPrice) {
+        const std::string fee = "<b>" + CoinText(priceSignIn) + "</b>";
+        openingPrice->SetText(outOfReach ? fee + ", " + CoinText(priceSignIn - coins) + " short"
+                                         : fee + " to sign in");
     }
 }
 

@@ -32,9 +32,8 @@ public:
     AuctionStatus auctionStatus = AuctionStatus::Unsigned;
     // The sign-in fee.
     int priceSignIn = 0;
-    // Fades the row while its fee is out of reach, and the line that says why.
+    // Fades the row while its fee is out of reach; the fee line then says how many coins are missing.
     engine::Ref<engine::ui::CanvasGroup> dimmer;
-    engine::Ref<engine::ui::Text> affordTxt;
     static constexpr float kDimmedAlpha = 0.45f;
 
     void Init(const AuctionDetail& auctionDetail);
@@ -48,7 +47,8 @@ protected:
     void Update() override;
 
 private:
-    // Dims the row and names the missing coins while an unsigned row's fee is out of reach.
+    // Writes the fee line, and dims the row and names the missing coins while an unsigned row's fee is out
+    // of reach.
     void ShowAffordability(int coins);
     void SetButtonLabel(const char* label);
     void ShowStatusLabel(const char* text, const glm::vec4& color, bool show);

@@ -56,6 +56,17 @@ TEST(CommandLineTest, ReadsThePrefsActions) {
     EXPECT_EQ(get.dataDirectory, std::filesystem::path("d"));
 }
 
+TEST(CommandLineTest, ReadsTheEconomyRun) {
+    const auto given = std::get<app::EconomyOptions>(
+        std::get<app::Command>(Parse({"economy", "--runs", "50", "--seed", "9", "--out", "charts"})));
+    EXPECT_EQ(given.runs, 50);
+    EXPECT_EQ(given.seed, 9u);
+    EXPECT_EQ(given.outDirectory, std::filesystem::path("charts"));
+    const auto defaults = std::get<app::EconomyOptions>(std::get<app::Command>(Parse({"economy"})));
+    EXPECT_EQ(defaults.runs, 200);
+    EXPECT_FALSE(defaults.seed);
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -88,6 +99,10 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--autoplay", "--bench"}, "--autoplay cannot be combined with --bench"},
         {{"--autoplay", "--demo"}, "--autoplay cannot be combined with --demo"},
         {{"--autoplay", "--screenshot", "a.png"}, "--autoplay cannot be combined with --screenshot"},
+        {{"economy", "--runs", "0"}, "'0'"},
+        {{"economy", "--runs"}, "--runs needs"},
+        {{"economy", "--out"}, "--out needs"},
+        {{"economy", "--fast"}, "'--fast'"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

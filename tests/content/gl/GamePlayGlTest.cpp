@@ -359,6 +359,11 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
     EXPECT_EQ(listed, loaded.size());
     ASSERT_TRUE(shop.cellDetail && Showing(&shop.cellDetail->gameObject()));
     EXPECT_EQ(shop.cellDetail->title->text(), loaded.front()->itemDetails.itemName);
+    // One item sold: the summary sets the sale against what the unit cost.
+    Click("SellButton");
+    world.Step(2);
+    ASSERT_TRUE(shop.summaryTxt && Showing(&shop.summaryTxt->gameObject()));
+    EXPECT_EQ(shop.summaryTxt->text().rfind("Sold 1 item for ", 0), 0u) << shop.summaryTxt->text();
     EXPECT_TRUE(Screenshot("shop-screen.png"));
 }
 

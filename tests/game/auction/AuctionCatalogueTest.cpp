@@ -68,6 +68,7 @@ TEST(AuctionStatusTest, ReadsWritesAndIgnoresAMissingAuction) {
 
 TEST(AuctionCatalogueTest, ShowsEveryRowOnAFreshInstallAndHidesCompletedOnes) {
     AuctionRig rig;
+    rig.SetCoins(100);
     Prefs().SetString("AuctionStatus1Tier3", "Completed");
     rig.catalogue->gameObject().SetActive(true);
 
@@ -111,7 +112,8 @@ TEST(AuctionCatalogueTest, SignInNeedsCoinsAtLeastTheFee) {
     }
 }
 
-// Maple Lane's fee is 25 and Harbor Yard's 300: a row out of reach is dimmed and names the missing coins,
+// Maple Lane's fee is 25 and Harbor Yard's 300: a row out of reach is dimmed and its fee line names the
+// missing coins,
 // and it lights up once the coins cover it (or once it is signed in).
 TEST(AuctionCatalogueTest, RowsTheCoinsDoNotCoverAreDimmedWithTheMissingCoins) {
     AuctionRig rig;
@@ -121,22 +123,21 @@ TEST(AuctionCatalogueTest, RowsTheCoinsDoNotCoverAreDimmedWithTheMissingCoins) {
     AuctionPanel& maple = *rig.rows[0];
     AuctionPanel& harbor = *rig.rows[1];
     EXPECT_EQ(maple.dimmer->alpha(), 1.0f);
-    EXPECT_FALSE(maple.affordTxt->gameObject().activeSelf());
+    EXPECT_EQ(maple.openingPrice->text(), "<b>25</b> to sign in");
     EXPECT_EQ(harbor.dimmer->alpha(), AuctionPanel::kDimmedAlpha);
-    EXPECT_TRUE(harbor.affordTxt->gameObject().activeSelf());
-    EXPECT_EQ(harbor.affordTxt->text(), "Needs 200 more coins");
+    EXPECT_EQ(harbor.openingPrice->text(), "<b>300</b>, 200 short");
 
     rig.SetCoins(300);
     rig.world.Step();
     EXPECT_EQ(harbor.dimmer->alpha(), 1.0f) << "the row follows the coins while the catalogue is open";
-    EXPECT_FALSE(harbor.affordTxt->gameObject().activeSelf());
+    EXPECT_EQ(harbor.openingPrice->text(), "<b>300</b> to sign in");
     harbor.SelectAuction();  // leaves no coins
     rig.world.Step();
     rig.catalogue->gameObject().SetActive(true);
     rig.world.Step();
     EXPECT_EQ(harbor.dimmer->alpha(), 1.0f) << "a signed-in row is never dimmed: its button signs out";
     EXPECT_EQ(maple.dimmer->alpha(), AuctionPanel::kDimmedAlpha);
-    EXPECT_EQ(maple.affordTxt->text(), "Needs 25 more coins");
+    EXPECT_EQ(maple.openingPrice->text(), "<b>25</b>, 25 short");
 }
 
 TEST(AuctionCatalogueTest, SigningOutKeepsTheFeeAndSigningInAgainChargesAgain) {

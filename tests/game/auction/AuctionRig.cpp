@@ -38,7 +38,6 @@ AuctionPanel& AddRow(engine::Transform& list, int index) {
     row.auctionLvl = &AddText(card, "auctionLvl");
     engine::ui::Button& button = engine::ui::MakeButton(card, "button", "");
     row.button = &button.transform();
-    row.affordTxt = &AddText(card, "affordTxt");
     row.dimmer = &card.gameObject().AddComponent<engine::ui::CanvasGroup>();
     return row;
 }
