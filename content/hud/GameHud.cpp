@@ -84,12 +84,12 @@ void BuildNextStepHint(RectTransform& root) {
     pill.gameObject().SetActive(false);
     root.gameObject().AddComponent<NextStepHint>().hintTxt = &hint;
 }
-// How far the way-marker's destination is, on a pill under the coins.
+// How far the way-marker's destination is, on a pill under the next-step line.
 void BuildRouteDistance(RectTransform& root) {
-    engine::ui::Image& pill = engine::ui::MakeImage(root, "Route Distance", kPillColor, {420.0f, 64.0f});
+    engine::ui::Image& pill = engine::ui::MakeImage(root, "Route Distance", kPillColor, {600.0f, 64.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
-    PlaceAt(RectOf(pill), {1.0f, 1.0f}, {-32.0f, -138.0f});
+    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -236.0f});
     engine::ui::Text& distance =
         engine::ui::Label(pill.transform(), "Route Distance Text", "", 32, kRouteColor);
     distance.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
