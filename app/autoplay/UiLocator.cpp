@@ -17,6 +17,12 @@ namespace app::autoplay {
 
 namespace {
 
+bool IsThreeDigits(std::string_view text) {
+    return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 bool IsInside(const engine::Transform& candidate, const engine::Transform& root) {
     for (const engine::Transform* at = &candidate; at != nullptr; at = at->parent()) {
         if (at == &root) return true;
@@ -142,16 +148,6 @@ std::string PlainText(std::string_view richText) {
     }
     return plain;
 }
-
-namespace {
-
-bool IsThreeDigits(std::string_view text) {
-    return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) != 0;
-           });
-}
-
-}  // namespace
 
 std::optional<int> FirstNumber(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
