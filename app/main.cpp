@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/economy/EconomyCommand.h"
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
 #include "app/runtime/ExitStatus.h"
@@ -18,11 +19,14 @@ int Run(const app::Command& command) {
         return 0;
     }
     if (std::holds_alternative<app::VersionRequest>(command)) {
-        std::cout << "lockup " << LOCKUP_VERSION << "\n";
+        // Testers' tools exist only in a debug build, so the version says which build this is.
+        std::cout << "lockup " << LOCKUP_VERSION
+                  << (LOCKUP_IS_DEBUG_BUILD ? " (debug build)" : " (player build)") << "\n";
         return 0;
     }
     if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
         return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
+    if (const auto* economy = std::get_if<app::EconomyOptions>(&command)) return app::RunEconomy(*economy);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {

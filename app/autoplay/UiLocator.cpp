@@ -1,8 +1,10 @@
 #include "app/autoplay/UiLocator.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +16,12 @@
 namespace app::autoplay {
 
 namespace {
+
+bool IsThreeDigits(std::string_view text) {
+    return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
 
 bool IsInside(const engine::Transform& candidate, const engine::Transform& root) {
     for (const engine::Transform* at = &candidate; at != nullptr; at = at->parent()) {
@@ -144,8 +152,23 @@ std::string PlainText(std::string_view richText) {
 std::optional<int> FirstNumber(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) continue;
+        // Thousands come grouped with commas ("1,250"): a comma followed by three digits continues the
+        // number.
+        std::string digits;
+        std::size_t at = i;
+        while (at < text.size()) {
+            if (std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+                digits += text[at++];
+            } else if (text[at] == ',' && IsThreeDigits(text.substr(at + 1, 3)) &&
+                       (at + 4 >= text.size() ||
+                        std::isdigit(static_cast<unsigned char>(text[at + 4])) == 0)) {
+                ++at;
+            } else {
+                break;
+            }
+        }
         int value = 0;
-        const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (error != std::errc()) return std::nullopt;
         const bool negative = i > 0 && text[i - 1] == '-';
         // A typographic minus (U+2212) is three bytes in UTF-8.

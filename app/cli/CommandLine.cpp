@@ -21,6 +21,8 @@ constexpr std::string_view kUsage =
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
+    "  lockup economy [--runs N] [--seed S] [--out DIR]\n"
+    "                                           cost, sale value and profit per auction tier (JSON + chart)\n"
     "  lockup --help | --version\n";
 
 class ArgumentReader {
@@ -128,6 +130,32 @@ std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
     return options;
 }
 
+std::variant<Command, CommandLineError> ParseEconomy(ArgumentReader& reader) {
+    EconomyOptions options;
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        const std::optional<std::string_view> value = reader.TakeValue();
+        if (argument == "--runs") {
+            if (!value) return MissingValue(argument, "a number of auctions");
+            const auto runs = ParseInteger<int>(*value, 1);
+            if (!runs || *runs > 100000) return BadValue(argument, *value, "a whole number from 1 to 100000");
+            options.runs = *runs;
+        } else if (argument == "--seed") {
+            if (!value) return MissingValue(argument, "a number");
+            const auto seed = ParseInteger<std::uint64_t>(*value, 0);
+            if (!seed) return BadValue(argument, *value, "a whole number from 0 up");
+            options.seed = *seed;
+        } else if (argument == "--out") {
+            if (!value || value->empty() || value->starts_with("--"))
+                return MissingValue(argument, "a folder");
+            options.outDirectory = std::filesystem::path(std::string(*value));
+        } else {
+            return Error("unknown economy argument '" + std::string(argument) + "'");
+        }
+    }
+    return options;
+}
+
 }  // namespace
 
 std::string_view Usage() {
@@ -139,6 +167,10 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (!arguments.empty() && arguments.front() == "prefs") {
         reader.Take();
         return ParsePrefs(reader);
+    }
+    if (!arguments.empty() && arguments.front() == "economy") {
+        reader.Take();
+        return ParseEconomy(reader);
     }
 
     RunOptions options;

@@ -53,10 +53,17 @@ struct PrefsOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
+// The balance check: auctions of every catalogue entry played through the game's rules.
+struct EconomyOptions {
+    int runs = 200;  // per catalogue entry
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path outDirectory = ".";  // where the chart goes
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<RunOptions, PrefsOptions, HelpRequest, VersionRequest>;
+using Command = std::variant<RunOptions, PrefsOptions, EconomyOptions, HelpRequest, VersionRequest>;
 
 struct CommandLineError {
     std::string message;  // names the offending argument

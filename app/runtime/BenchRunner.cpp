@@ -1,20 +1,18 @@
 #include "app/runtime/BenchRunner.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/runtime/AllocationCounter.h"
 #include "app/runtime/GameHost.h"
+#include "app/runtime/ScratchDirectory.h"
 #include "content/GameContent.h"
 #include "content/sounds/GameSound.h"
 #include "engine/render/gl/UseOpenGl.h"
@@ -33,23 +31,6 @@ double Percentile(std::vector<double> values, double fraction) {
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[index];
 }
-
-// A bench run never touches the player's data unless a folder is given.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lockup-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) m_Path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -113,7 +94,7 @@ nlohmann::json MeasureThroughOpenGl(const std::filesystem::path& dataDirectory, 
 }  // namespace
 
 int RunBench(const RunOptions& options) {
-    ScratchDirectory scratch;
+    ScratchDirectory scratch("lockup-bench");
     const std::filesystem::path dataDirectory = options.dataDirectory.value_or(scratch.path());
     if (dataDirectory.empty()) {
         std::cerr << "lockup: cannot create a scratch data folder for the bench\n";

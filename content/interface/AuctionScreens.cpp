@@ -11,6 +11,7 @@
 #include "content/ui/GameWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -105,11 +106,24 @@ AuctionPanel& BuildRow(engine::Transform& list, int index, const glm::vec2& size
     RectOf(title).SetPivot({0.0f, 0.0f});
     panel.auctionTitle = &title;
 
-    engine::ui::Text& price = TextBox(card.transform(), "openingPrice", "", 26, kMuted, {textWidth, 44.0f},
-                                      engine::ui::TextAnchor::UpperLeft);
-    PlaceAt(RectOf(price), {0.0f, 0.5f}, {textLeft, -6.0f});
+    // The fee beside the coin icon; while the coins fall short the line says how many are missing.
+    constexpr float kCoinSize = 34.0f;
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
+        engine::ui::Image& coin =
+            engine::ui::MakeImage(card.transform(), "Coin", glm::vec4(1.0f), {kCoinSize, kCoinSize});
+        coin.SetSprite(sprites->Coin());
+        coin.SetRaycastTarget(false);
+        PlaceAt(RectOf(coin), {0.0f, 0.5f}, {textLeft, -10.0f});
+        RectOf(coin).SetPivot({0.0f, 1.0f});
+    }
+    const float priceLeft = textLeft + kCoinSize + 8.0f;
+    engine::ui::Text& price =
+        TextBox(card.transform(), "openingPrice", "", 26, kMuted, {textWidth - kCoinSize - 8.0f, 44.0f},
+                engine::ui::TextAnchor::UpperLeft);
+    PlaceAt(RectOf(price), {0.0f, 0.5f}, {priceLeft, -6.0f});
     RectOf(price).SetPivot({0.0f, 1.0f});
     panel.openingPrice = &price;
+    panel.dimmer = &card.gameObject().AddComponent<engine::ui::CanvasGroup>();
 
     auto& button =
         MakeGameButton(card.transform(), "button", AuctionPanel::kSignIn, {210.0f, 84.0f}, kGreen, 30);
@@ -208,6 +222,19 @@ void BuildPriceBoard(engine::Transform& screen, AuctionUi& ui) {
     engine::ui::Slider& bar = BuildCountdownBar(board.transform(), {520.0f, 36.0f});
     PlaceAt(RectOf(bar), {0.5f, 0.0f}, {0.0f, 24.0f});
     ui.timerBid = &bar;
+
+    // Who leads, and the coins the player has to bid with, right under the price.
+    engine::ui::Image& strip = MakeRoundedPanel(screen, "BidStatus", kWell, {600.0f, 64.0f});
+    strip.SetRaycastTarget(false);
+    PlaceAt(RectOf(strip), {0.5f, 1.0f}, {0.0f, -396.0f});
+    engine::ui::Text& leader = TextBox(strip.transform(), "leaderTxt", "", 34, kWhite, {280.0f, 64.0f},
+                                       engine::ui::TextAnchor::MiddleCenter, true);
+    PlaceAt(RectOf(leader), {0.0f, 0.5f}, {10.0f, 0.0f});
+    ui.leaderTxt = &leader;
+    engine::ui::Text& coins = TextBox(strip.transform(), "coinsTxt", "", 30, kMuted, {290.0f, 64.0f},
+                                      engine::ui::TextAnchor::MiddleRight);
+    PlaceAt(RectOf(coins), {1.0f, 0.5f}, {-20.0f, 0.0f});
+    ui.coinsTxt = &coins;
 }
 
 std::string RaiseLabel(int amount) {
@@ -240,8 +267,16 @@ void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
         MakeRoundedPanel(tray.transform(), "PlayerBid", kWell, {220.0f, kRaiseButton.y});
     well.SetRaycastTarget(false);
     PlaceAt(RectOf(well), {0.0f, 0.0f}, {x, 32.0f});
-    engine::ui::Text& chosen = TextBox(well.transform(), "playerBidTxt", "$0", 48, kWhite,
-                                       {220.0f, kRaiseButton.y}, engine::ui::TextAnchor::MiddleCenter, true);
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
+        engine::ui::Image& coin =
+            engine::ui::MakeImage(well.transform(), "Coin", glm::vec4(1.0f), {48.0f, 48.0f});
+        coin.SetSprite(sprites->Coin());
+        coin.SetRaycastTarget(false);
+        PlaceAt(RectOf(coin), {0.0f, 0.5f}, {22.0f, 0.0f});
+    }
+    engine::ui::Text& chosen = TextBox(well.transform(), "playerBidTxt", "0", 48, kWhite,
+                                       {140.0f, kRaiseButton.y}, engine::ui::TextAnchor::MiddleCenter, true);
+    PlaceAt(RectOf(chosen), {1.0f, 0.5f}, {-10.0f, 0.0f});
     ui.playerBidTxt = &chosen;
     x += 220.0f + kGap;
     for (std::size_t i = 1; i < kRaises.size(); ++i)
@@ -250,6 +285,7 @@ void BuildBidControls(engine::Transform& screen, AuctionUi& ui) {
     auto& bid = MakeGameButton(tray.transform(), "Bid", "BID", {300.0f, 130.0f}, kGreen, 56);
     PlaceAt(RectOf(bid), {1.0f, 0.0f}, {-40.0f, 32.0f});
     bid.onClick += engine::Bind(&ui, &AuctionUi::PutMoneyInAuction);
+    ui.bidButton = &bid;
 }
 
 void BuildAuctionScreen(engine::Transform& root, AuctionUi& ui) {
@@ -276,6 +312,18 @@ void BuildLoseScreen(engine::Transform& root, AuctionUi& ui) {
         CentredLine(card.transform(), "loseTxt", "Another bidder took the unit.", 34, kMuted, 800.0f, 150.0f);
     ui.loseScreen = &screen.gameObject();
     ui.win_lose.loseTxt = &reason;
+    screen.gameObject().SetActive(false);
+}
+
+void BuildWinScreen(engine::Transform& root, AuctionUi& ui) {
+    RectTransform& screen = engine::ui::Panel(root, "winScreen");
+    engine::ui::Image& card = MakeRoundedPanel(screen, "Card", kWindow, {980.0f, 320.0f});
+    card.SetRaycastTarget(false);
+    CentredLine(card.transform(), "Header", "AUCTION WON", 70, kGold, 900.0f, 30.0f, true);
+    engine::ui::Text& sold = CentredLine(card.transform(), "winTxt", "", 44, kWhite, 900.0f, 136.0f, true);
+    CentredLine(card.transform(), "NextStep", AuctionUi::kNextAfterWin, 32, kMuted, 900.0f, 226.0f);
+    ui.winScreen = &screen.gameObject();
+    ui.win_lose.winTxt = &sold;
     screen.gameObject().SetActive(false);
 }
 
@@ -308,6 +356,7 @@ AuctionUi& BuildAuctionUi(engine::Transform& canvasRoot) {
     BuildStartScreen(root, ui);
     BuildAuctionScreen(root, ui);
     BuildLoseScreen(root, ui);
+    BuildWinScreen(root, ui);
     return ui;
 }
 

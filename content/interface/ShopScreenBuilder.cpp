@@ -123,7 +123,19 @@ void BuildDetail(engine::Transform& window, ShopScreen& screen) {
 
     detail.title = &TextLine(panel.transform(), "title", "", 44, glm::vec4(1.0f), 56.0f, true);
     TextLine(panel.transform(), "OfferLabel", "OFFER", 26, kMuted, 170.0f);
-    detail.price = &TextLine(panel.transform(), "price", "", 88, kGold, 214.0f, true);
+    engine::ui::Text& price = TextLine(panel.transform(), "price", "", 88, kGold, 214.0f, true);
+    // The offer beside the coin icon, as every amount of coins in the game.
+    price.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+    RectOf(price).SetSizeDelta({300.0f, 88 * 1.4f});
+    PlaceAt(RectOf(price), {0.5f, 1.0f}, {50.0f, -214.0f});
+    if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
+        engine::ui::Image& coin =
+            engine::ui::MakeImage(panel.transform(), "Coin", glm::vec4(1.0f), {84.0f, 84.0f});
+        coin.SetSprite(sprites->Coin());
+        coin.SetRaycastTarget(false);
+        PlaceAt(RectOf(coin), {0.5f, 1.0f}, {-150.0f, -232.0f});
+    }
+    detail.price = &price;
     TextLine(panel.transform(), "QualityLabel", "QUALITY", 26, kMuted, 370.0f);
     detail.quality = &TextLine(panel.transform(), "quality", "", 40, glm::vec4(1.0f), 412.0f);
 
@@ -146,6 +158,12 @@ ShopScreen& BuildShopScreen(engine::Transform& canvasRoot) {
     BuildHeader(window.transform(), screen);
     BuildGrid(window.transform(), screen);
     BuildDetail(window.transform(), screen);
+    // What the load fetched so far against what the unit cost, under the subtitle; made last so it draws
+    // over the top margin of the stock.
+    engine::ui::Text& summary = TextLine(window.transform(), "Summary", "", 26, kGold, 144.0f, true);
+    RectOf(summary).SetSizeDelta({1300.0f, 36.0f});
+    summary.gameObject().SetActive(false);
+    screen.summaryTxt = &summary;
 
     backdrop.gameObject().SetActive(false);
     return screen;

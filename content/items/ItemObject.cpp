@@ -1,7 +1,9 @@
 #include "content/items/ItemObject.h"
 
 #include <algorithm>
+#include "content/items/CarriedItemLook.h"
 
+#include "content/items/CarriedItemLook.h"
 #include "content/items/ItemCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,7 +48,11 @@ engine::GameObject& BuildItemObject(engine::Scene& scene, const CatalogueItem& i
                                     engine::Transform* parent) {
     engine::GameObject& object = scene.CreateGameObject(item.record.name, parent);
     object.SetLayer(kItemLayer);
-    AddItemModel(scene, item.model, object.transform(), kItemLayer);
+    engine::GameObject& model = AddItemModel(scene, item.model, object.transform(), kItemLayer);
+    auto& look = object.AddComponent<CarriedItemLook>();
+    look.model = &model.transform();
+    look.restPosition = model.transform().localPosition();
+    look.heldScale = CarriedItemLook::HeldScaleFor(item.model.bounds.size());
 
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetMass(MassOf(item));

@@ -107,7 +107,11 @@ void BuildSoundManager(engine::Scene& scene) {
     sound.SFXUIAudioSource = &source("SFX UI", 0.8f);
 
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
+        // The loop starts with the scene and never stops; the stored mute silences it on its source.
+        music.gameObject().SetActive(false);
         music.SetClip(clips->Get(GameSound::MusicLoop));
+        music.SetPlayOnAwake(true);
+        music.gameObject().SetActive(true);
         sound.UIClickSFX = clips->Get(GameSound::Click);
         sound.popUpEnable = clips->Get(GameSound::Pop);
         sound.popUpDisable = clips->Get(GameSound::Pop);

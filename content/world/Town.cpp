@@ -14,6 +14,7 @@
 #include "content/world/SeatedFigure.h"
 #include "content/world/StreetFurniture.h"
 #include "content/world/StreetGraph.h"
+#include "content/world/StreetRouter.h"
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +68,8 @@ public:
         engine::GameObject& root = kit.Object("StreetGraph", &parent, glm::vec3(0.0f));
         m_Root = &root.transform();
         m_Graph = &root.AddComponent<StreetGraph>();
+        // The way-marker's arrows follow these streets.
+        root.AddComponent<StreetRouter>();
     }
 
     void Add(const glm::vec3& at, StreetNodeKind kind, std::string destination = {},

@@ -19,6 +19,10 @@ enum class FontStyle { Normal, Bold };
 // are rasterized for the canvas's pixel scale, so text stays sharp at any screen size.
 class Text : public Graphic {
 public:
+    // Words are read, not pressed: a text lets pointers through to the control or the screen under it
+    // unless it is made a raycast target on purpose.
+    Text() { SetRaycastTarget(false); }
+
     const std::string& text() const { return m_Text; }
     void SetText(std::string_view text);
     // The font; null uses the interface's default.

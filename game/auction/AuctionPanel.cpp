@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/common/CoinText.h"
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -29,14 +30,11 @@ void AuctionPanel::Init(const AuctionDetail& detail) {
     auctionDetail = detail;
     if (auctionTitle) auctionTitle->SetText(detail.signInDetails.placeName);
     if (auctionLvl) auctionLvl->SetText(std::to_string(static_cast<int>(detail.auctionTier) + 1));
-    if (openingPrice) {
-        openingPrice->SetText("Opening Price: <b>" + std::to_string(detail.signInDetails.openingPrice) +
-                              "$</b>");
-    }
     priceSignIn = detail.signInDetails.openingPrice;
     // The button shows what a press does: sign in, or sign out of a signed-in auction (also one stored signed
     // in a previous run).
     UpdateState();
+    ShowAffordability(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount());
 }
 
 void AuctionPanel::UpdateState() {
@@ -59,6 +57,26 @@ void AuctionPanel::UpdateState() {
             break;
         case AuctionStatus::None:
             break;
+    }
+    m_ShownCoins = -1;  // the status decides whether the fee matters
+}
+
+void AuctionPanel::Update() {
+    const int coins = VelmoraSDKSlim::StorageManager::Instance().CoinsAmount();
+    if (coins != m_ShownCoins) ShowAffordability(coins);
+}
+
+void AuctionPanel::ShowAffordability(int coins) {
+    m_ShownCoins = coins;
+    if (!auctionDetail) return;
+    const bool outOfReach = auctionStatus == AuctionStatus::Unsigned && coins < priceSignIn;
+    if (dimmer) dimmer->SetAlpha(outOfReach ? kDimmedAlpha : 1.0f);
+    // Beside the coin icon, as every amount of coins in the game; out of reach, the line says what is
+    // missing.
+    if (openingPrice) {
+        const std::string fee = "<b>" + CoinText(priceSignIn) + "</b>";
+        openingPrice->SetText(outOfReach ? fee + ", " + CoinText(priceSignIn - coins) + " short"
+                                         : fee + " to sign in");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/StorageItemPack.h"
 #include "game/storage/StorageRoom.h"
@@ -148,6 +149,7 @@ void AuctionPoint::OnAuctionNPC() {
     AuctionPriceIncrease(ComputerRaise(currentAuctionPrice));
     bidder.BidAnim();
     bidTime = kComputerBidCountdown;
+    OnComputerBid.Raise();
 }
 
 void AuctionPoint::AuctionPriceIncrease(int amountPrice) {
@@ -177,13 +179,17 @@ bool AuctionPoint::WinCheck() const {
 
 void AuctionPoint::CheckWinner() {
     if (NPC_Holder) NPC_Holder->SetActive(false);
-    const bool playerWon = currBidder && currBidder == player && WinCheck();
+    const bool playerWon = PlayerLeads() && WinCheck();
     if (playerWon) {
         if (const engine::Ref<engine::Transform>& shop = ShopManager::Instance().locationPoint) {
             shop->gameObject().SetActive(true);
         }
         OnPlayerWon.Raise();
         VelmoraSDKSlim::StorageManager::Instance().SpendCoins(currentAuctionPrice);
+        // The unit cost its opening price, paid at sign-in, and the final bid.
+        const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
+        const int fee = current ? current->signInDetails.openingPrice : 0;
+        SaleLedger::Instance().RecordPurchase(fee + currentAuctionPrice);
         if (player) player->WinAuction();
         RecordPurchase();
         StartClosing(true, kResultDelay);
@@ -239,7 +245,10 @@ engine::Coroutine AuctionPoint::DisableAuctionPoint(bool isAuctionCompleted, flo
 
 void AuctionPoint::CloseSite(bool isAuctionCompleted) {
     OnClosing.Raise();
-    if (storageRoom) storageRoom->ShutterState(isAuctionCompleted);
+    if (storageRoom) {
+        storageRoom->ShutterState(isAuctionCompleted);
+        if (isAuctionCompleted) storageRoom->HandOverItems();
+    }
     SetComponentObjectActive(cam, false);
     SetComponentObjectActive(player, false);
     SetComponentObjectActive(auctionPoint, false);

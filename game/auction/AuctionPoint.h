@@ -39,6 +39,8 @@ public:
     static inline engine::Event<> OnArrival;
     // The price now standing, at the start of the bidding and after every computer raise.
     static inline engine::Event<int> OnPriceChanged;
+    // A computer bidder took the lead.
+    static inline engine::Event<> OnComputerBid;
     // The part of the bid countdown left, from 1 down to 0, every frame it runs.
     static inline engine::Event<float> OnCountdown;
     // The countdown ran out with the player's bid standing and covered, or not.
@@ -98,6 +100,8 @@ public:
     void OnAuctionStop();
     // The coins cover the current price.
     bool WinCheck() const;
+    // The player's figure made the last bid.
+    bool PlayerLeads() const { return currBidder && currBidder == player; }
     void CheckWinner();
     void TabDelay();
     void EnterPointDelay();

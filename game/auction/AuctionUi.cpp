@@ -6,10 +6,15 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/auction/NPC.h"
+#include "game/common/CoinText.h"
 #include "game/common/PopupManager.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace {
+
+constexpr glm::vec4 kLeadColor{0.36f, 0.86f, 0.45f, 1.0f};
+constexpr glm::vec4 kOutbidColor{1.0f, 0.42f, 0.36f, 1.0f};
 
 void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -20,6 +25,7 @@ void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active)
 void AuctionUi::Awake() {
     AuctionPoint::OnArrival += engine::Bind(this, &AuctionUi::ShowStartScreen);
     AuctionPoint::OnPriceChanged += engine::Bind(this, &AuctionUi::ShowPrice);
+    AuctionPoint::OnComputerBid += engine::Bind(this, &AuctionUi::ComputerBid);
     AuctionPoint::OnCountdown += engine::Bind(this, &AuctionUi::ShowCountdown);
     AuctionPoint::OnPlayerWon += engine::Bind(this, &AuctionUi::PlayerWon);
     AuctionPoint::OnPlayerLost += engine::Bind(this, &AuctionUi::PlayerLost);
@@ -29,6 +35,7 @@ void AuctionUi::Awake() {
 void AuctionUi::OnDestroy() {
     AuctionPoint::OnArrival -= engine::Bind(this, &AuctionUi::ShowStartScreen);
     AuctionPoint::OnPriceChanged -= engine::Bind(this, &AuctionUi::ShowPrice);
+    AuctionPoint::OnComputerBid -= engine::Bind(this, &AuctionUi::ComputerBid);
     AuctionPoint::OnCountdown -= engine::Bind(this, &AuctionUi::ShowCountdown);
     AuctionPoint::OnPlayerWon -= engine::Bind(this, &AuctionUi::PlayerWon);
     AuctionPoint::OnPlayerLost -= engine::Bind(this, &AuctionUi::PlayerLost);
@@ -49,6 +56,10 @@ void AuctionUi::ShowPrice(int price) {
 
 void AuctionUi::ShowCountdown(float part) {
     if (AreTheShownScreens() && timerBid) timerBid->SetValue(part);
+}
+
+void AuctionUi::ComputerBid() {
+    if (AreTheShownScreens()) ShowBidding();
 }
 
 void AuctionUi::PlayerWon() {
@@ -75,8 +86,10 @@ void AuctionUi::AuctionStart() {
     auctionPoint = current->auctionPoint;
     auctionPoint->StartAuction();
     amountInPlayerBid = 0;
-    if (playerBidTxt) playerBidTxt->SetText("$" + std::to_string(amountInPlayerBid));
+    m_PlayerHasBid = false;
+    if (playerBidTxt) playerBidTxt->SetText(CoinText(amountInPlayerBid));
     if (timerBid) timerBid->SetValue(1.0f);
+    ShowBidding();
     auctionPoint->TimerStart();
 }
 
@@ -91,15 +104,34 @@ void AuctionUi::TimerStart() {
 
 void AuctionUi::AddAmountPlayer(int amount) {
     amountInPlayerBid = std::clamp(amountInPlayerBid + amount, kMinPlayerBid, kMaxPlayerBid);
-    if (playerBidTxt) playerBidTxt->SetText("$" + std::to_string(amountInPlayerBid));
+    if (playerBidTxt) playerBidTxt->SetText(CoinText(amountInPlayerBid));
 }
 
 void AuctionUi::PutMoneyInAuction() {
     if (amountInPlayerBid <= 0 || !auctionPoint) return;
+    // Raising against oneself only costs the player: the last bidder waits to be outbid.
+    if (auctionPoint->PlayerLeads()) return;
     if (VelmoraSDKSlim::StorageManager::Instance().CoinsAmount() < auctionPoint->currentAuctionPrice) return;
     auctionPoint->PlayerBid(amountInPlayerBid);
+    m_PlayerHasBid = true;
     if (highestBidTxt) highestBidTxt->SetText(std::to_string(auctionPoint->currentAuctionPrice));
     AuctionNPC(0);
+    ShowBidding();
+}
+
+void AuctionUi::ShowBidding() {
+    if (!auctionPoint) return;
+    const bool leads = auctionPoint->PlayerLeads();
+    if (leaderTxt) {
+        // Before the first bid nobody leads.
+        const char* otherLeads = m_PlayerHasBid ? kPlayerOutbid : kOtherLeads;
+        leaderTxt->SetText(leads ? kPlayerLeads : (auctionPoint->currBidder ? otherLeads : ""));
+        leaderTxt->SetColor(leads ? kLeadColor : kOutbidColor);
+    }
+    if (coinsTxt) {
+        coinsTxt->SetText("Your coins " + CoinText(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount()));
+    }
+    if (bidButton) bidButton->SetInteractable(!leads);
 }
 
 void AuctionUi::LeaveAuction() {
@@ -111,14 +143,26 @@ void AuctionUi::LeaveAuction() {
 void AuctionUi::AuctionWin() {
     winStatus = true;
     SetObjectActive(auctionScreen, false);
+    if (auctionPoint && win_lose.winTxt) {
+        win_lose.winTxt->SetText("SOLD to you for " + CoinText(auctionPoint->currentAuctionPrice));
+    }
+    SetObjectActive(winScreen, true);
 }
 
 void AuctionUi::AuctionLose() {
     winStatus = false;
+    if (auctionPoint && win_lose.loseTxt) {
+        // The player may have led at a price the coins no longer covered.
+        const int price = auctionPoint->currentAuctionPrice;
+        win_lose.loseTxt->SetText(auctionPoint->PlayerLeads()
+                                      ? "You could not pay " + CoinText(price)
+                                      : "Sold to another bidder for " + CoinText(price));
+    }
     SetObjectActive(loseScreen, true);
 }
 
 void AuctionUi::CloseScreen() {
+    SetObjectActive(winScreen, false);
     SetObjectActive(loseScreen, false);
     SetObjectActive(startScreen, false);
     SetObjectActive(auctionScreen, false);

@@ -11,16 +11,20 @@
 class AuctionPoint;
 
 // The screens of a live auction: the start screen at arrival, the auction screen with the raise selector,
-// the bid button and the countdown bar, and the lose screen.
+// the bid button, the countdown bar and who leads, and the result: the win banner or the lose screen.
 class AuctionUi : public engine::Component {
 public:
     // The player's raise stays within these bounds.
     static constexpr int kMinPlayerBid = 0;
     static constexpr int kMaxPlayerBid = 100;
+    static constexpr const char* kPlayerLeads = "You lead";
+    static constexpr const char* kPlayerOutbid = "Outbid!";
+    static constexpr const char* kOtherLeads = "A bidder leads";
+    static constexpr const char* kNextAfterWin = "Fetch your pickup and load the items";
 
     engine::Ref<engine::GameObject> startScreen;
     engine::Ref<engine::GameObject> auctionScreen;
-    // Kept with the screens; no operation shows it.
+    // The win banner: what the unit was sold for and what to do next.
     engine::Ref<engine::GameObject> winScreen;
     engine::Ref<engine::GameObject> loseScreen;
     // The leave buttons of the start and auction screens.
@@ -33,6 +37,12 @@ public:
     engine::Ref<engine::ui::Text> highestBidTxt;
     // The player's chosen raise.
     engine::Ref<engine::ui::Text> playerBidTxt;
+    // Who leads the bidding: "You lead", "Outbid!" (after a bid of the player's) or "A bidder leads".
+    engine::Ref<engine::ui::Text> leaderTxt;
+    // The player's coins, beside the price.
+    engine::Ref<engine::ui::Text> coinsTxt;
+    // The bid button; it takes no press while the player is the last bidder.
+    engine::Ref<engine::ui::Button> bidButton;
     // The site of the auction on screen.
     engine::Ref<AuctionPoint> auctionPoint;
     // The player's chosen raise.
@@ -52,6 +62,8 @@ public:
     // The leave buttons.
     void LeaveAuction();
 
+    // Shows the price, the player's coins, who leads and whether the player may bid.
+    void ShowBidding();
     void AuctionWin();
     void AuctionLose();
     void CloseScreen();
@@ -66,7 +78,9 @@ private:
     void ShowStartScreen();
     void ShowPrice(int price);
     void ShowCountdown(float part);
+    void ComputerBid();
     void PlayerWon();
     void PlayerLost();
     void SiteClosing();
+    bool m_PlayerHasBid = false;  // in the auction on screen
 };

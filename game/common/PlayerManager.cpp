@@ -3,6 +3,8 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/loop/Engine.h"
 #include "engine/navigation/NavigationMarkers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/player/FirstPersonController.h"
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficComponent.h"
@@ -24,6 +26,19 @@ constexpr double kCameraPresetSeconds = 1.0;
 constexpr glm::vec3 kHighFollowOffset{0.0f, 10.0f, -10.0f};
 constexpr glm::vec3 kCloseFollowOffset{0.0f, 10.0f, -5.0f};
 constexpr float kAimDamping = 4.0f;
+
+// Height and radius of the room a standing player needs, clear of the ground.
+constexpr float kStandProbeHeight = 1.0f;
+constexpr float kStandProbeRadius = 0.4f;
+// Behind a vehicle: this far past its back from its centre.
+constexpr float kBehindVehicle = 3.5f;
+
+bool IsWithin(const engine::Transform& inner, const engine::Transform& outer) {
+    for (const engine::Transform* at = &inner; at != nullptr; at = at->parent()) {
+        if (at == &outer) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void PlayerManager::OnEnable() {
@@ -74,6 +89,29 @@ void PlayerManager::PlayerEnterVehicle(engine::Transform& /*vehicle*/) {
     PlayerStatus(false);
 }
 
+// Where the player steps out: the vehicle's spawn point, unless a tree, a wall or a lamp stands there; then
+// the same spot on the vehicle's other side, then behind it. Only solid colliders of neither the vehicle
+// nor the player count. When none is free the spawn point is kept.
+glm::vec3 PlayerManager::FreeStandPoint(const engine::Transform& vehicle,
+                                        const engine::Transform& spawnPoint) const {
+    const glm::vec3 local = vehicle.InverseTransformPoint(spawnPoint.position());
+    const glm::vec3 candidates[] = {spawnPoint.position(),
+                                    vehicle.TransformPoint({-local.x, local.y, local.z}),
+                                    vehicle.TransformPoint({0.0f, local.y, -kBehindVehicle})};
+    for (const glm::vec3& candidate : candidates) {
+        bool blocked = false;
+        const glm::vec3 probe = candidate + glm::vec3(0.0f, kStandProbeHeight, 0.0f);
+        for (const engine::Collider* collider :
+             engine::Physics::OverlapSphere(probe, kStandProbeRadius, engine::LayerMask::kEverything,
+                                            engine::QueryTriggerInteraction::Ignore)) {
+            const engine::Transform& owner = collider->transform();
+            if (!IsWithin(owner, vehicle) && !IsWithin(owner, transform())) blocked = true;
+        }
+        if (!blocked) return candidate;
+    }
+    return spawnPoint.position();
+}
+
 void PlayerManager::PlayerExitVehicle(engine::Transform& vehicle) {
     PlayerStatus(true);
 
@@ -93,7 +131,7 @@ void PlayerManager::PlayerExitVehicle(engine::Transform& vehicle) {
             "': " + (body == nullptr ? "the player has no body" : "it has no spawn point"));
         return;
     }
-    body->SetPosition(spawnPoint->position());
+    body->SetPosition(FreeStandPoint(vehicle, *spawnPoint));
     body->SetRotation(spawnPoint->rotation());
 }
 

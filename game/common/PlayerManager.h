@@ -80,6 +80,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the player steps out of `vehicle`: its spawn point, or a free spot beside or behind it.
+    glm::vec3 FreeStandPoint(const engine::Transform& vehicle, const engine::Transform& spawnPoint) const;
     void ApplyCameraPreset(const glm::vec3& followOffset);
     void FollowWithTraffic();
 

@@ -13,10 +13,10 @@ void DirectionalArrow::ArrowState(bool state) {
 
 void DirectionalArrow::LateUpdate() {
     if (PathSystem::IsInstanceNull()) return;
-    const engine::Transform* target = PathSystem::Instance().target.Get();
-    if (target == nullptr) return;
-    // Level, like a compass needle: only the heading to the target counts.
-    glm::vec3 toTarget = target->position() - transform().position();
+    const std::optional<glm::vec3> next = PathSystem::Instance().NextPoint();
+    if (!next) return;
+    // Level, like a compass needle: only the heading to the next point of the way counts.
+    glm::vec3 toTarget = *next - transform().position();
     toTarget.y = 0.0f;
     if (glm::dot(toTarget, toTarget) < 1e-8f) return;
     const float heading = std::atan2(toTarget.x, toTarget.z);

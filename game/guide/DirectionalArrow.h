@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-// A path arrow: while a path is set it stays shown and turns about the vertical axis to point at the
-// target, every frame.
+// A path arrow: while a path is set it stays shown and turns about the vertical axis to point at the next
+// point of the way (a street corner, then the target), every frame.
 class DirectionalArrow : public engine::Component {
 public:
     // Shows or hides the arrow.

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/common/CoinText.h"
 #include "game/shop/ItemCell.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -16,7 +18,7 @@ void ItemCellDetail::SetDetail(ItemCell& itemCell_) {
     itemCell = &itemCell_;
     const ItemDetails& details = item->itemDetails;
     if (engine::ui::Text* text = title.Get()) text->SetText(details.itemName);
-    if (engine::ui::Text* text = price.Get()) text->SetText("$" + std::to_string(details.itemPrice));
+    if (engine::ui::Text* text = price.Get()) text->SetText(CoinText(details.itemPrice));
     if (engine::ui::Text* text = quality.Get())
         text->SetText(std::string(engine::EnumName(details.itemQuality)));
     sellAmount = details.itemPrice;
@@ -28,6 +30,9 @@ void ItemCellDetail::SellItem() {
     if (cell == nullptr || !cell->collectable) return;
     const int amount = sellAmount;
     gameObject().SetActive(false);
-    if (ShopScreen* screen = gameObject().GetComponentInParent<ShopScreen>(true)) screen->SellItem(*cell);
+    ShopScreen* screen = gameObject().GetComponentInParent<ShopScreen>(true);
+    if (screen != nullptr) screen->SellItem(*cell);
     VelmoraSDKSlim::StorageManager::Instance().CreditCoins(amount);
+    SaleLedger::Instance().RecordSale(amount);
+    if (screen != nullptr) screen->ShowSummary();
 }

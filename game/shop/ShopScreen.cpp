@@ -6,6 +6,7 @@
 #include "game/common/PlayerManager.h"
 #include "game/shop/ItemCell.h"
 #include "game/shop/ItemCellDetail.h"
+#include "game/shop/SaleLedger.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/DataManager.h"
 
@@ -33,6 +34,17 @@ void ShopScreen::InitScreen() {
         cell->gameObject().SetActive(item != nullptr);
     }
     ShowDetail();
+    ShowSummary();
+}
+
+void ShopScreen::ShowSummary() {
+    SaleLedger& ledger = SaleLedger::Instance();
+    if (ledger.isOpen() && ledger.itemsSold() > 0 && Stock().empty()) ledger.Close();
+    engine::ui::Text* text = summaryTxt.Get();
+    if (text == nullptr) return;
+    const bool anyUnit = ledger.isOpen() || ledger.itemsSold() > 0;
+    text->gameObject().SetActive(anyUnit);
+    if (anyUnit) text->SetText(ledger.Summary());
 }
 
 void ShopScreen::ShowDetail() {

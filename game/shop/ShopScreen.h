@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 class ItemCell;
 class ItemCellDetail;
@@ -15,6 +16,8 @@ public:
     engine::Ref<ItemCellDetail> cellDetail;
     // The grid's cells in display order; at most this many items are listed.
     std::vector<engine::Ref<ItemCell>> itemCell;
+    // The sale so far against what the unit cost; empty before any unit was won.
+    engine::Ref<engine::ui::Text> summaryTxt;
 
     // Fills the grid from the stock; run whenever the screen is shown.
     void InitScreen();
@@ -24,6 +27,8 @@ public:
     void SellItem(ItemCell& itemCellDetail);
     // The close button.
     void CloseScreen();
+    // Shows the summary of the sale; when the last item is gone the unit's account is settled.
+    void ShowSummary();
 
 protected:
     void OnEnable() override;

@@ -73,3 +73,7 @@ void StorageRoom::DestoryItems() {
     }
     auctionItems.Reset();
 }
+
+void StorageRoom::HandOverItems() {
+    auctionItems.Reset();
+}

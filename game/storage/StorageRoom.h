@@ -25,6 +25,9 @@ public:
     // be made.
     StorageItemPack* ReopenWith(const std::string& contentsTemplate);
     void DestoryItems();
+    // A won auction: the contents now belong to the player. The unit lets go of them, so a later auction
+    // here gets contents of its own and never re-prices or destroys the items already won.
+    void HandOverItems();
 
 private:
     void SpawnContents(const std::string& contentsTemplate);

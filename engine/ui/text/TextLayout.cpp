@@ -51,9 +51,10 @@ TextLine LineOf(std::size_t first, std::size_t end, float width) {
 }
 
 // Greedy line breaking of the characters [first, end), which hold no newline. The lines' baselines are left
-// for the placement.
-void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, std::size_t first,
+// for the placement. Answers whether a word wider than the line had to break inside.
+bool BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, std::size_t first,
                     std::size_t end, float maxWidth, std::vector<TextLine>& lines) {
+    bool brokeInsideWord = false;
     constexpr float kSlack = 0.001f;  // a line exactly as wide as the rectangle still fits
     std::size_t lineStart = first;
     float penX = 0.0f;
@@ -85,6 +86,7 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
             } else {
                 lines.push_back(LineOf(lineStart, at, penX));  // a word wider than the line breaks inside
                 lineStart = at;
+                brokeInsideWord = true;
             }
             // The word carried over starts the new line; spaces that ended the old line are dropped.
             while (lineStart < at && IsSpace(text[lineStart].code))
@@ -103,6 +105,7 @@ void BreakParagraph(const Pen& pen, const std::vector<StyledCharacter>& text, st
     }
     lines.push_back(
         LineOf(lineStart, std::max(visibleEnd, lineStart), visibleEnd > lineStart ? visibleWidth : 0.0f));
+    return brokeInsideWord;
 }
 
 float HorizontalFactor(TextAnchor anchor) {
@@ -150,6 +153,7 @@ void LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettin
     layout.lines.clear();
     layout.width = 0.0f;
     layout.height = 0.0f;
+    layout.breaksInsideWord = false;
     if (settings.font == nullptr || text.empty()) return;
 
     const Pen pen(text, settings);
@@ -160,7 +164,8 @@ void LayOutText(const std::vector<StyledCharacter>& text, const TextLayoutSettin
     std::size_t paragraphStart = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at == text.size() || text[at].code == U'\n') {
-            BreakParagraph(pen, text, paragraphStart, at, maxWidth, ranges);
+            if (BreakParagraph(pen, text, paragraphStart, at, maxWidth, ranges))
+                layout.breaksInsideWord = true;
             paragraphStart = at + 1;
         }
     }

@@ -54,9 +54,10 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
-    std::vector<TextLine> lines;  // only those shown
-    float width = 0.0f;           // of the widest line, shown or not
-    float height = 0.0f;          // of every line, shown or not
+    std::vector<TextLine> lines;    // only those shown
+    float width = 0.0f;             // of the widest line, shown or not
+    float height = 0.0f;            // of every line, shown or not
+    bool breaksInsideWord = false;  // a word wider than the line was split
 };
 
 // Breaks the text into lines (at spaces, or inside a word longer than a whole line, and at every '\n') and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -18,9 +19,11 @@ std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-// Lays the text out at the largest size whose every line fits `area`; no layout when none does.
+// Lays the text out at the largest size whose every line fits `area` with lines broken only at spaces; no
+// layout when none does. Only a single word too long for the area even at the smallest size is split.
 std::optional<TextLayout> FittedLayout(const std::vector<StyledCharacter>& text, const Font& font,
                                        const Rect& area, const PaintedTextStyle& style, int& size) {
+    std::optional<std::pair<int, TextLayout>> fallback;  // the largest fit that splits a word
     for (size = style.largestSize; size >= std::max(1, style.smallestSize); --size) {
         TextLayoutSettings settings;
         settings.font = &font;
@@ -28,7 +31,13 @@ std::optional<TextLayout> FittedLayout(const std::vector<StyledCharacter>& text,
         settings.alignment = TextAnchor::MiddleCenter;
         settings.verticalOverflow = VerticalWrapMode::Overflow;
         TextLayout layout = LayOutText(text, settings, area);
-        if (layout.width <= area.width && layout.height <= area.height) return layout;
+        const bool fits = layout.width <= area.width && layout.height <= area.height;
+        if (fits && !layout.breaksInsideWord) return layout;
+        if (fits && !fallback) fallback = {size, std::move(layout)};
+    }
+    if (fallback) {
+        size = fallback->first;
+        return std::move(fallback->second);
     }
     size = 0;
     return std::nullopt;

@@ -12,8 +12,18 @@ using VelmoraSDKSlim::AdsManager;
 
 void Screen_Brieface::OnEnable() {
     currReward = k_Reward;
-    if (btnVideo) btnVideo->SetInteractable(true);
-    if (txtCurrReward) txtCurrReward->SetText("$" + std::to_string(currReward));
+    // A button that cannot deliver is not offered: without a ready video the popup only explains.
+    const bool offered = AdsManager::Instance().IsRewardVideoLoaded();
+    if (btnVideo) {
+        btnVideo->SetInteractable(true);
+        btnVideo->gameObject().SetActive(offered);
+    }
+    if (txtCurrReward) {
+        txtCurrReward->SetText("$" + std::to_string(currReward));
+        txtCurrReward->gameObject().SetActive(offered);
+    }
+    if (txtOffer) txtOffer->SetText(offered ? k_OfferText : k_NoOfferText);
+    if (txtClose) txtClose->SetText(offered ? "No Thanks" : "OK");
 }
 
 void Screen_Brieface::ShowPopup() {

@@ -109,6 +109,9 @@ TEST(UiTextTest, NumbersAreReadFromPlainText) {
                            -10},
                           {"+50", 50},
                           {"SIGN IN", std::nullopt},
+                          {"<b>1,100</b> to sign in", 1100},
+                          {"-1,250,000 coins", -1250000},
+                          {"3,14 and 7", 3},
                           {"Bid 3-4", 3}};
     for (const Case& c : cases)
         EXPECT_EQ(app::autoplay::FirstNumber(app::autoplay::PlainText(c.text)), c.number) << c.text;

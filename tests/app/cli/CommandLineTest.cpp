@@ -75,6 +75,17 @@ TEST(CommandLineTest, ReadsThePrefsActions) {
     EXPECT_EQ(get.dataDirectory, std::filesystem::path("d"));
 }
 
+TEST(CommandLineTest, ReadsTheEconomyRun) {
+    const auto given = std::get<app::EconomyOptions>(
+        std::get<app::Command>(Parse({"economy", "--runs", "50", "--seed", "9", "--out", "charts"})));
+    EXPECT_EQ(given.runs, 50);
+    EXPECT_EQ(given.seed, 9u);
+    EXPECT_EQ(given.outDirectory, std::filesystem::path("charts"));
+    const auto defaults = std::get<app::EconomyOptions>(std::get<app::Command>(Parse({"economy"})));
+    EXPECT_EQ(defaults.runs, 200);
+    EXPECT_FALSE(defaults.seed);
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -127,6 +138,10 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--safe-area", "700,0,600,0"}, "leaves nothing of a 1280x720 screen"},
         {{"--size", "800x600", "--safe-area", "0,300,0,300"}, "leaves nothing of a 800x600 screen"},
         {{"--touch"}, "--touch needs --autoplay"},
+        {{"economy", "--runs", "0"}, "'0'"},
+        {{"economy", "--runs"}, "--runs needs"},
+        {{"economy", "--out"}, "--out needs"},
+        {{"economy", "--fast"}, "'--fast'"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -147,6 +148,19 @@ TEST(HeadlessRunTest, BenchPrintsItsFiguresAndTheSettledGameSceneAllocatesNothin
     if (!opengl.is_null()) {
         EXPECT_GT(opengl.at("frame_ms_median").get<double>(), 0.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The testers' tools are on only in a debug build; the version line tells a tester which one runs.
+TEST(VersionTest, TheVersionLineSaysWhetherThisIsTheDebugOrThePlayersBuild) {
+    const auto result = RunLockup({"--version"});
+    ASSERT_EQ(result.exitCode, 0);
+    const std::string expected = std::string("lockup ") + LOCKUP_VERSION +
+                                 (LOCKUP_IS_DEBUG_BUILD ? " (debug build)" : " (player build)") + "\n";
+    EXPECT_EQ(result.out, expected);
 }
 
 }  // namespace

@@ -166,12 +166,14 @@ protected:
         ASSERT_TRUE(Showing(screens.auctionScreen.Get()));
     }
 
-    // Raises by 50 with the selector and bids until the price passes where the computer bidders stop, then
-    // waits for the countdown: the player's bid is the last one.
+    // Raises by 50 with the selector and, each time a computer bidder leads, bids until the price passes
+    // where the computer bidders stop, then waits for the countdown: the player's bid is the last one.
     void OutbidTheComputers(const AuctionDetail& auction) {
         AuctionPoint& site = *auction.auctionPoint;
         Click("Raise +50");
         for (int bids = 0; bids < 4 && site.currentAuctionPrice < site.auctionEndPrice; ++bids) {
+            for (double waited = 0.0; site.PlayerLeads() && waited < 4.0; waited += 0.1)
+                world.StepSeconds(0.1);
             Click("Bid");
             world.Step(2);
         }
@@ -189,12 +191,12 @@ protected:
         return {at.x, from.y, at.z};
     }
 
-    // The items lying in the won unit.
+    // The items lying in the won unit (which has handed them over to the player).
     static std::vector<Collectable*> ItemsOf(const AuctionDetail& auction) {
         std::vector<Collectable*> items;
         StorageRoom* room = auction.auctionPoint ? auction.auctionPoint->storageRoom.Get() : nullptr;
-        if (room == nullptr || !room->auctionItems) return items;
-        for (Collectable* item : room->auctionItems->gameObject().GetComponentsInChildren<Collectable>()) {
+        if (room == nullptr) return items;
+        for (Collectable* item : room->gameObject().GetComponentsInChildren<Collectable>()) {
             items.push_back(item);
         }
         return items;
@@ -383,6 +385,11 @@ TEST_F(GamePlayGlTest, FromTheWonUnitToThePawnShop) {
     EXPECT_EQ(listed, loaded.size());
     ASSERT_TRUE(shop.cellDetail && Showing(&shop.cellDetail->gameObject()));
     EXPECT_EQ(shop.cellDetail->title->text(), loaded.front()->itemDetails.itemName);
+    // One item sold: the summary sets the sale against what the unit cost.
+    Click("SellButton");
+    world.Step(2);
+    ASSERT_TRUE(shop.summaryTxt && Showing(&shop.summaryTxt->gameObject()));
+    EXPECT_EQ(shop.summaryTxt->text().rfind("Sold 1 item for ", 0), 0u) << shop.summaryTxt->text();
     EXPECT_TRUE(Screenshot("shop-screen.png"));
 }
 

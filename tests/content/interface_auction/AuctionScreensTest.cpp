@@ -127,7 +127,7 @@ TEST_F(AuctionScreensTest, TheRaiseButtonsMoveTheChosenRaise) {
     for (const char* name : {"Raise +50", "Raise +10", "Raise +10", "Raise -10", "Raise +5", "Raise +1"})
         Tap(ui->transform(), name);
     EXPECT_EQ(ui->amountInPlayerBid, 66);
-    EXPECT_EQ(ui->playerBidTxt->text(), "$66");
+    EXPECT_EQ(ui->playerBidTxt->text(), "66");
     EXPECT_NE(engine::ui::FindDeepChild(ui->transform(), "Bid"), nullptr);
 
     Tap(ui->transform(), "leaveAuctionScreen");

@@ -81,7 +81,7 @@ TEST_F(ShopScreenBuilderTest, CellsShowTheIconsAndTheButtonsSellAndClose) {
     EXPECT_EQ(Part<engine::ui::Text>("title").text(), "Clock");
 
     Part<engine::ui::Button>("Cell 1").Press();
-    EXPECT_EQ(Part<engine::ui::Text>("price").text(), "$120");
+    EXPECT_EQ(Part<engine::ui::Text>("price").text(), "120");
     EXPECT_EQ(Part<engine::ui::Text>("quality").text(), "New");
     Part<engine::ui::Button>("SellButton").Press();
     world.Step();

@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "content/items/CarriedItemLook.h"
 #include "content/items/ItemCatalogue.h"
 #include "content/items/ItemObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "game/common/PlayerManager.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/StorageItemPack.h"
 #include "game/storage/interaction/InteractableObject.h"
@@ -120,6 +123,31 @@ TEST_F(ItemObjectTest, EveryItemIsPricedWithinTheBandOfItsType) {
             EXPECT_LE(collectable.itemDetails.itemPrice, highest);
         }
     }
+}
+
+// A chair carried before the eyes is drawn the size of a thing in the hand, and full size again once let go;
+// its collider never changes, so where it lands does not either.
+TEST_F(ItemObjectTest, ACarriedItemIsDrawnHandSizedAndFullSizeOnceLetGo) {
+    const content::CatalogueItem& chair = Item("Wooden Chair");
+    const glm::vec3 size = chair.model.bounds.size();
+    ASSERT_GT(std::max({size.x, size.y, size.z}), content::CarriedItemLook::kHeldSize) << "a big item";
+    engine::GameObject& object = content::BuildItemObject(world.scene(), chair);
+    world.Step();
+    engine::Transform& model = *object.transform().Find("Model");
+    const glm::vec3 rest = model.localPosition();
+    const glm::vec3 colliderSize = object.GetComponent<engine::BoxCollider>()->size();
+
+    PlayerManager::Instance().objectHolder = &object.transform();
+    world.Step();
+    const float scale = model.localScale().x;
+    EXPECT_NEAR(std::max({size.x, size.y, size.z}) * scale, content::CarriedItemLook::kHeldSize, 1e-4f);
+    EXPECT_EQ(model.localPosition(), rest * scale) << "shrunk about the item's centre";
+    EXPECT_EQ(object.GetComponent<engine::BoxCollider>()->size(), colliderSize);
+
+    PlayerManager::Instance().objectHolder.Reset();
+    world.Step();
+    EXPECT_EQ(model.localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(model.localPosition(), rest);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/common/PlayerManager.h"
 #include "game/guide/DirectionalArrow.h"
 #include "game/guide/PathSystem.h"
+#include "game/guide/RouteDistance.h"
 #include "game/guide/RouteGuide.h"
 #include "tests/support/TestWorld.h"
 
@@ -55,15 +57,26 @@ TEST_F(GameRouteTest, AfterSignInTheArrowAndTheMarkerShowTheWayToTheSiteUntilThe
     ASSERT_TRUE(auction.auctionPoint);
     AuctionPoint& site = *auction.auctionPoint;
     auctions.InitAuction(auction);
-    world.Step(2);
+    world.StepSeconds(0.4);
 
     ASSERT_TRUE(site.locationPoint);
     const engine::Transform& destination = site.locationPoint->transform();
-    EXPECT_EQ(PathSystem::Instance().target.Get(), &destination);
+    PathSystem& path = PathSystem::Instance();
+    EXPECT_EQ(path.target.Get(), &destination);
     EXPECT_TRUE(arrow.activeInHierarchy());
-    const glm::vec3 way = Level(destination.position() - arrow.transform().position());
-    EXPECT_GT(glm::dot(arrow.transform().forward(), way), 0.999f) << "the arrow points at the site";
+    ASSERT_FALSE(path.waypoints.empty()) << "the way runs along the streets";
+    const auto along = [&] { return Level(*path.NextPoint() - arrow.transform().position()); };
+    EXPECT_GT(glm::dot(arrow.transform().forward(), along()), 0.999f) << "the arrow points along the street";
     EXPECT_NEAR(arrow.transform().forward().y, 0.0f, 1e-4f) << "and lies level";
+    ASSERT_TRUE(path.wayLength);
+    const glm::vec3 straight = destination.position() - arrow.transform().position();
+    EXPECT_GE(*path.wayLength, std::hypot(straight.x, straight.z) - 1e-3f);
+    engine::Transform* distance = world.FindInActiveScene("Route Distance Text");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_TRUE(distance->gameObject().activeInHierarchy());
+    EXPECT_EQ(distance->gameObject().GetComponent<engine::ui::Text>()->text(),
+              RouteDistance::Describe(auction.signInDetails.placeName, *path.wayLength))
+        << "the HUD names the site and its distance along the streets";
     engine::Transform& floating = *markers->marker();
     EXPECT_TRUE(floating.gameObject().activeInHierarchy());
     const glm::vec3 over = floating.position() - destination.position();
@@ -74,9 +87,7 @@ TEST_F(GameRouteTest, AfterSignInTheArrowAndTheMarkerShowTheWayToTheSiteUntilThe
     engine::Transform& body = *player.center;
     body.SetEulerAngles(body.eulerAngles() + glm::vec3(0.0f, 120.0f, 0.0f));
     world.Step();
-    EXPECT_GT(
-        glm::dot(arrow.transform().forward(), Level(destination.position() - arrow.transform().position())),
-        0.999f);
+    EXPECT_GT(glm::dot(arrow.transform().forward(), along()), 0.999f);
 
     ASSERT_TRUE(site.triggerObj);
     body.SetPosition(site.triggerObj->transform().position());

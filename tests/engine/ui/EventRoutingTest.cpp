@@ -165,6 +165,21 @@ TEST_F(EventRoutingTest, GraphicsThatAreNotRaycastTargetsLetPointersThrough) {
     EXPECT_THAT(TakeCalls(), testing::Contains("Under.click"));
 }
 
+// A caption laid over a control (a sibling drawn after it, not its child) is read, not pressed: the mouse
+// click and the tap on the words reach the control under them.
+TEST_F(EventRoutingTest, AWordOverAControlLetsTheClickAndTheTapThrough) {
+    int clicks = 0;
+    ButtonAt(*canvas.rectTransform(), "Start Area", {500, 500}, clicks);
+    engine::ui::Text& caption = engine::ui::Label(*canvas.rectTransform(), "Caption", "TAP TO START", 40);
+    auto& rect = static_cast<RectTransform&>(caption.transform());
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition({500, 500});
+    rect.SetSizeDelta({300, 80});
+    ui.Click({500, 500});
+    ui.Tap({520, 490});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventRoutingTest, EventsBubbleToTheNearestAncestorThatHandlesThem) {
     int clicks = 0;
     Button& button = ButtonAt(*canvas.rectTransform(), "Btn_Start", {500, 500}, clicks);

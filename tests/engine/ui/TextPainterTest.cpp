@@ -6,6 +6,8 @@
 #include "engine/log/Logger.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextPainter.h"
 
 namespace {
@@ -81,6 +83,23 @@ TEST_F(TextPainterTest, ALongerTextWrapsAndShrinksToFitWhole) {
     EXPECT_GE(ink.minX, 10);
     EXPECT_LT(ink.maxX, 288 - 10);
     EXPECT_GT(ink.maxY - ink.minY, longSize) << "more than one line";
+}
+
+// A tall, narrow board: a large size would fit its height by splitting "Riverside" over two lines.
+TEST_F(TextPainterTest, ASignBreaksItsLinesAtSpacesNeverInsideAWord) {
+    ASSERT_NE(fonts.Default(), nullptr);
+    engine::Texture board = Board(300, 420);
+    style.largestSize = 300;
+    constexpr const char* kName = "Riverside Self Storage";
+    const int size = engine::ui::PaintText(board, fonts.Default(), kName, style);
+    ASSERT_GT(size, 0);
+    engine::ui::TextLayoutSettings settings;
+    settings.font = fonts.Default();
+    settings.fontSize = static_cast<float>(size);
+    const engine::ui::TextLayout layout =
+        engine::ui::LayOutText(engine::ui::ParseRichText(kName, false, false), settings, {10, 10, 280, 400});
+    EXPECT_FALSE(layout.breaksInsideWord) << "painted at " << size;
+    EXPECT_EQ(layout.lines.size(), 3u) << "one word a line";
 }
 
 TEST_F(TextPainterTest, NothingIsPaintedWithoutAFontOrRoom) {

@@ -88,6 +88,7 @@ TEST(AuctionStatusTest, ReadsWritesAndIgnoresAMissingAuction) {
 
 TEST(AuctionCatalogueTest, ShowsEveryRowOnAFreshInstallAndHidesCompletedOnes) {
     AuctionRig rig;
+    rig.SetCoins(100);
     Prefs().SetString("AuctionStatus/Harbor Yard", "Completed");
     rig.catalogue->gameObject().SetActive(true);
 
@@ -95,7 +96,7 @@ TEST(AuctionCatalogueTest, ShowsEveryRowOnAFreshInstallAndHidesCompletedOnes) {
     EXPECT_TRUE(maple.gameObject().activeSelf());
     EXPECT_EQ(maple.auctionTitle->text(), "Maple Lane");
     EXPECT_EQ(maple.auctionLvl->text(), "1");
-    EXPECT_EQ(maple.openingPrice->text(), "Opening Price: <b>25$</b>");
+    EXPECT_EQ(maple.openingPrice->text(), "<b>25</b> to sign in");
     EXPECT_EQ(maple.priceSignIn, 25);
     EXPECT_EQ(rig.ButtonLabel(maple), "SIGN IN");
     EXPECT_FALSE(rig.rows[1]->gameObject().activeSelf()) << "a won auction's row stays hidden";
@@ -129,6 +130,34 @@ TEST(AuctionCatalogueTest, SignInNeedsCoinsAtLeastTheFee) {
             EXPECT_TRUE(rig.site->NPC_Holder->activeSelf());
         }
     }
+}
+
+// Maple Lane's fee is 25 and Harbor Yard's 300: a row out of reach is dimmed and its fee line names the
+// missing coins,
+// and it lights up once the coins cover it (or once it is signed in).
+TEST(AuctionCatalogueTest, RowsTheCoinsDoNotCoverAreDimmedWithTheMissingCoins) {
+    AuctionRig rig;
+    rig.SetCoins(100);
+    rig.catalogue->gameObject().SetActive(true);
+    rig.world.Step();
+    AuctionPanel& maple = *rig.rows[0];
+    AuctionPanel& harbor = *rig.rows[1];
+    EXPECT_EQ(maple.dimmer->alpha(), 1.0f);
+    EXPECT_EQ(maple.openingPrice->text(), "<b>25</b> to sign in");
+    EXPECT_EQ(harbor.dimmer->alpha(), AuctionPanel::kDimmedAlpha);
+    EXPECT_EQ(harbor.openingPrice->text(), "<b>300</b>, 200 short");
+
+    rig.SetCoins(300);
+    rig.world.Step();
+    EXPECT_EQ(harbor.dimmer->alpha(), 1.0f) << "the row follows the coins while the catalogue is open";
+    EXPECT_EQ(harbor.openingPrice->text(), "<b>300</b> to sign in");
+    harbor.SelectAuction();  // leaves no coins
+    rig.world.Step();
+    rig.catalogue->gameObject().SetActive(true);
+    rig.world.Step();
+    EXPECT_EQ(harbor.dimmer->alpha(), 1.0f) << "a signed-in row is never dimmed: its button signs out";
+    EXPECT_EQ(maple.dimmer->alpha(), AuctionPanel::kDimmedAlpha);
+    EXPECT_EQ(maple.openingPrice->text(), "<b>25</b>, 25 short");
 }
 
 TEST(AuctionCatalogueTest, SigningOutKeepsTheFeeAndSigningInAgainChargesAgain) {

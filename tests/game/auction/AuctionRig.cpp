@@ -1,6 +1,7 @@
 #include "tests/game/auction/AuctionRig.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@ AuctionPanel& AddRow(engine::Transform& list, int index) {
     row.auctionLvl = &AddText(card, "auctionLvl");
     engine::ui::Button& button = engine::ui::MakeButton(card, "button", "");
     row.button = &button.transform();
+    row.dimmer = &card.gameObject().AddComponent<engine::ui::CanvasGroup>();
     return row;
 }
 
@@ -67,7 +69,15 @@ AuctionRig::AuctionRig() {
     ui->timerBid = &engine::ui::MakeSlider(uiRoot, "timerBid");
     ui->highestBidTxt = &AddText(uiRoot, "highestBidTxt");
     ui->playerBidTxt = &AddText(uiRoot, "playerBidTxt");
-    for (engine::GameObject* screen : {ui->startScreen.Get(), ui->auctionScreen.Get(), ui->loseScreen.Get()})
+    ui->winScreen = &engine::ui::Panel(uiRoot, "winScreen").gameObject();
+    ui->win_lose.winTxt = &AddText(*ui->winScreen->GetComponent<engine::ui::RectTransform>(), "winTxt");
+    ui->win_lose.loseTxt = &AddText(*ui->loseScreen->GetComponent<engine::ui::RectTransform>(), "loseTxt");
+    ui->leaderTxt = &AddText(uiRoot, "leaderTxt");
+    ui->coinsTxt = &AddText(uiRoot, "coinsTxt");
+    ui->bidButton =
+        &engine::ui::MakeButton(*ui->auctionScreen->GetComponent<engine::ui::RectTransform>(), "Bid", "BID");
+    for (engine::GameObject* screen :
+         {ui->startScreen.Get(), ui->auctionScreen.Get(), ui->loseScreen.Get(), ui->winScreen.Get()})
         screen->SetActive(false);
     popups->auctionUi = ui;
 

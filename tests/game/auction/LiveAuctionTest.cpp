@@ -203,6 +203,57 @@ TEST(LiveAuctionTest, CoinsMustCoverThePriceToBidAndAgainToWin) {
     EXPECT_EQ(rig.Coins(), price);
 }
 
+TEST(LiveAuctionTest, TheBoardShowsWhoLeadsAndTheBidButtonRestsWhileThePlayerLeads) {
+    AuctionRig rig;
+    rig.SetCoins(500);
+    rig.SignInAndArrive(0);  // 475 coins left
+    rig.Start();
+    rig.world.Step(2);
+    ASSERT_TRUE(rig.site->currBidder) << "the computers open the bidding";
+    EXPECT_EQ(rig.ui->leaderTxt->text(), AuctionUi::kOtherLeads);
+    EXPECT_EQ(rig.ui->coinsTxt->text(), "Your coins 475");
+    EXPECT_TRUE(rig.ui->bidButton->interactable());
+
+    rig.ui->AddAmountPlayer(5);
+    rig.ui->PutMoneyInAuction();
+    const int leading = rig.site->currentAuctionPrice;
+    EXPECT_EQ(rig.ui->leaderTxt->text(), AuctionUi::kPlayerLeads);
+    EXPECT_FALSE(rig.ui->bidButton->interactable());
+    // Raising against oneself is refused, even when the press comes by other means than the button.
+    rig.ui->PutMoneyInAuction();
+    EXPECT_EQ(rig.site->currentAuctionPrice, leading);
+
+    rig.StepUntil([&] { return rig.site->currentAuctionPrice != leading; }, 4.0);
+    ASSERT_GT(rig.site->currentAuctionPrice, leading) << "a computer bidder answers within 3 s";
+    EXPECT_EQ(rig.ui->leaderTxt->text(), AuctionUi::kPlayerOutbid);
+    EXPECT_TRUE(rig.ui->bidButton->interactable());
+}
+
+TEST(LiveAuctionTest, TheResultSaysWhoBoughtTheUnitAndForHowMuch) {
+    struct Case {
+        bool playerBids;
+        const char* expected;  // before the price
+    };
+    for (const Case& c : {Case{true, "SOLD to you for "}, Case{false, "Sold to another bidder for "}}) {
+        AuctionRig rig;
+        rig.SetCoins(500);
+        rig.SignInAndArrive(0);
+        rig.Start();
+        rig.StepUntilComputersStop();
+        if (c.playerBids) {
+            rig.ui->AddAmountPlayer(1);
+            rig.ui->PutMoneyInAuction();
+        }
+        rig.StepUntil([&] { return rig.ResultShown(); }, 10.0);
+        const std::string price = std::to_string(rig.site->currentAuctionPrice);
+        const engine::ui::Text& said = c.playerBids ? *rig.ui->win_lose.winTxt : *rig.ui->win_lose.loseTxt;
+        EXPECT_EQ(said.text(), c.expected + price);
+        EXPECT_TRUE((c.playerBids ? rig.ui->winScreen : rig.ui->loseScreen)->activeSelf());
+        rig.world.StepSeconds(2.5);
+        EXPECT_FALSE(rig.ui->winScreen->activeSelf()) << "the banner goes with the site";
+    }
+}
+
 TEST(LiveAuctionTest, TheCountdownStartsAtFiveSecondsForEveryAuction) {
     AuctionRig rig;
     rig.SetCoins(1000);
@@ -270,7 +321,7 @@ TEST(AuctionUiTest, TheRaiseSelectorStaysWithinZeroAndAHundred) {
         for (int amount : c.presses)
             rig.ui->AddAmountPlayer(amount);
         EXPECT_EQ(rig.ui->amountInPlayerBid, c.chosen);
-        EXPECT_EQ(rig.ui->playerBidTxt->text(), "$" + std::to_string(c.chosen));
+        EXPECT_EQ(rig.ui->playerBidTxt->text(), std::to_string(c.chosen));
     }
 }
 

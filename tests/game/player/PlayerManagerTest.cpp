@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/camera/FollowCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/player/FirstPersonController.h"
 #include "engine/traffic/TrafficComponent.h"
@@ -63,6 +64,31 @@ TEST_F(PlayerManagerTest, LeavingAVehicleStandsTheBodyAtItsFirstSpawnPoint) {
     const glm::vec3 stood = fixture.body.transform().position();
     EXPECT_NEAR(glm::distance(stood, glm::vec3(8, 0, 4)), 0.0f, 1e-4f);
     EXPECT_NEAR(fixture.body.transform().eulerAngles().y, 90.0f, 1e-3f);
+}
+
+// A tree by the driver's door: the player steps out on the other side instead of into its trunk; with that
+// side walled too, behind the vehicle.
+TEST_F(PlayerManagerTest, LeavingAVehicleNextToATreeStandsTheBodyOnFreeGround) {
+    world.Step();
+    engine::GameObject& parked = world.Create("Pickup");
+    parked.transform().SetPosition({10, 0, 4});
+    engine::GameObject& spawnPoints = world.Create("Spawn Points", &parked.transform());
+    world.Create("Driver Door", &spawnPoints.transform()).transform().SetLocalPosition({-2, 0, 0});
+    parked.AddComponent<IdleVehicle>().spawnPoints = spawnPoints.transform();
+    const auto obstacle = [&](const glm::vec3& at) {
+        engine::GameObject& solid = world.Create("Obstacle");
+        solid.transform().SetPosition(at);
+        solid.AddComponent<engine::BoxCollider>().SetSize({0.6f, 4.0f, 0.6f});
+    };
+    obstacle({8, 2, 4});
+    world.Step();
+    VehicleManager::OnVehicleExit.Raise(parked.transform());
+    EXPECT_NEAR(glm::distance(fixture.body.transform().position(), glm::vec3(12, 0, 4)), 0.0f, 1e-4f);
+
+    obstacle({12, 2, 4});
+    world.Step();
+    VehicleManager::OnVehicleExit.Raise(parked.transform());
+    EXPECT_NEAR(glm::distance(fixture.body.transform().position(), glm::vec3(10, 0, 0.5f)), 0.0f, 1e-4f);
 }
 
 TEST_F(PlayerManagerTest, TheTrafficFollowsThePlayersCentre) {

@@ -12,6 +12,7 @@
 #include "game/common/PopupManager.h"
 #include "game/shop/ItemCell.h"
 #include "game/shop/ItemCellDetail.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
@@ -45,6 +46,8 @@ protected:
         detail->quality =
             &world.Create("quality", &detailObject.transform()).AddComponent<engine::ui::Text>();
         screen->cellDetail = detail;
+        screen->summaryTxt =
+            &world.Create("Summary", &screenObject.transform()).AddComponent<engine::ui::Text>();
         screenObject.SetActive(false);
         world.Step();
         VelmoraSDKSlim::StorageManager::Instance().SetCoinsAmount(100);
@@ -91,7 +94,7 @@ TEST_F(ShopScreenTest, OpeningListsTheStockInOrderAndDetailsTheFirstItem) {
     EXPECT_FALSE(screen->itemCell[2]->gameObject().activeSelf());
     EXPECT_TRUE(detail->gameObject().activeSelf());
     EXPECT_EQ(detail->title->text(), "Clock");
-    EXPECT_EQ(detail->price->text(), "$20");
+    EXPECT_EQ(detail->price->text(), "20");
     EXPECT_EQ(detail->sellAmount, 20);
 }
 
@@ -115,7 +118,7 @@ TEST_F(ShopScreenTest, SellingCreditsTheShownPriceAndKeepsCellsInStockOrder) {
     ItemCell& guitarCell = *screen->itemCell[1];
 
     guitarCell.SelectCell();
-    EXPECT_EQ(detail->price->text(), "$120");
+    EXPECT_EQ(detail->price->text(), "120");
     detail->SellItem();
     world.Step();
 
@@ -223,6 +226,27 @@ TEST_F(ShopScreenTest, TheShopVolumeOpensTheScreenAndSwitchesTheLookRayOff) {
     EXPECT_FALSE(screen->gameObject().activeSelf());
     EXPECT_TRUE(ray.enabled());
     EXPECT_TRUE(interactions.gameObject().activeSelf());
+}
+
+// The summary sets the sale against what the won unit cost: its fee and its final bid.
+TEST_F(ShopScreenTest, TheSummaryShowsWhatWasSoldAndTheProfitOrLossAgainstTheUnitsCost) {
+    Open();
+    EXPECT_FALSE(screen->summaryTxt->gameObject().activeSelf()) << "no unit bought, nothing to sum up";
+    screen->CloseScreen();
+
+    SaleLedger::Instance().RecordPurchase(25 + 82);
+    Stock("Clock", 20);
+    Stock("Guitar", 120);
+    Open();
+    EXPECT_TRUE(screen->summaryTxt->gameObject().activeSelf());
+    EXPECT_EQ(screen->summaryTxt->text(), "Nothing sold yet - the unit cost 107");
+    detail->SellItem();
+    EXPECT_EQ(screen->summaryTxt->text(), "Sold 1 item for 20 - the unit cost 107: loss 87");
+    EXPECT_TRUE(SaleLedger::Instance().isOpen());
+    screen->itemCell[0]->SelectCell();
+    detail->SellItem();
+    EXPECT_EQ(screen->summaryTxt->text(), "Sold 2 items for 140 - the unit cost 107: profit 33");
+    EXPECT_FALSE(SaleLedger::Instance().isOpen()) << "the last item sold settles the unit's account";
 }
 
 }  // namespace

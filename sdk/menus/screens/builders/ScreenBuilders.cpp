@@ -209,9 +209,13 @@ Screen_Brieface& BuildBriefcasePopup(engine::Transform& parent, engine::AudioCli
     RectTransform& popup = ScreenElement(parent, "Briefcase Popup", false, true);
     RectTransform& card = Card(popup, "Card", {820.0f, 900.0f}, 0.0f);
     Title(card, "Title", "BRIEFCASE!", 330.0f, 76, k_Gold);
-    engine::ui::Text& reward = Title(card, "Reward", "", 120.0f, 96, k_White);
+    engine::ui::Text& offer = Title(card, "Offer", "", 200.0f, 40, k_White);
+    offer.SetFontStyle(engine::ui::FontStyle::Normal);
+    Rect(offer).SetSizeDelta({720.0f, 150.0f});
+    engine::ui::Text& reward = Title(card, "Reward", "", 60.0f, 96, k_Gold);
     auto& briefcase = popup.gameObject().AddComponent<Screen_Brieface>();
     briefcase.txtCurrReward = &reward;
+    briefcase.txtOffer = &offer;
     briefcase.cashCollect = std::move(cashCollect);
     engine::ui::Button& video = BigButton(card, "Video Button", "GET IT", k_Green, -140.0f);
     briefcase.btnVideo = &video;
@@ -219,6 +223,7 @@ Screen_Brieface& BuildBriefcasePopup(engine::Transform& parent, engine::AudioCli
     engine::ui::Button& close = NoThanksButton(card, -340.0f);
     close.gameObject().SetName("Close Button");
     close.onClick += engine::Bind(&briefcase, &Screen_Brieface::Close);
+    briefcase.txtClose = close.gameObject().GetComponentInChildren<engine::ui::Text>(true);
     return briefcase;
 }
 

@@ -164,6 +164,21 @@ TEST_F(BriefcaseTest, WithoutAVideoThePopupNeitherOpensNorAsksForOne) {
     EXPECT_EQ(ads->shows, 0);
 }
 
+// The catalogue opens the popup when the coins do not cover a fee, whether or not a video is ready.
+TEST_F(BriefcaseTest, OpenedWithoutAVideoItExplainsAndOffersOnlyItsCloseButton) {
+    for (const bool videoReady : {false, true}) {
+        ads->videoReady = videoReady;
+        briefcase.gameObject().SetActive(true);
+        world.Step();
+        EXPECT_EQ(briefcase.btnVideo->gameObject().activeSelf(), videoReady);
+        EXPECT_EQ(briefcase.txtCurrReward->gameObject().activeSelf(), videoReady);
+        EXPECT_EQ(briefcase.txtOffer->text(),
+                  videoReady ? Screen_Brieface::k_OfferText : Screen_Brieface::k_NoOfferText);
+        EXPECT_EQ(briefcase.txtClose->text(), videoReady ? "No Thanks" : "OK");
+        briefcase.Close();
+    }
+}
+
 TEST_F(BriefcaseTest, AWatchedVideoPaysTheRewardAndAFailedOneLeavesThePopupOpen) {
     ads->videoReady = true;
     briefcase.ShowPopup();

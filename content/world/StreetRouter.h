@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace content {
+
+class StreetGraph;
+
+// Keeps the way-marker's waypoints on the streets: a few times a second it plans from where the player is
+// now along the street graph to the node nearest the target, so the arrows lead round the buildings and a
+// player who wanders off gets a fresh way. It sits on the street graph's object.
+class StreetRouter : public engine::Component {
+public:
+    static constexpr double kReplanSeconds = 0.25;
+
+    void Replan();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::optional<glm::vec3> PlayerPoint();
+};
+
+// The waypoints from `start` to `goal` along `graph`: the nodes of the shortest street walk between the
+// nodes nearest each, leaving out a first node the walker is already past and a last one beyond the goal.
+std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3& start,
+                                       const glm::vec3& goal);
+
+}  // namespace content
