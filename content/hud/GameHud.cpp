@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/guide/RouteDistance.h"
-#include "game/shop/NextStepHint.h"
+#include "game/guide/NextStepHint.h"
 #include "sdk/menus/animators/Scaler.h"
 #include "sdk/menus/hud/CoinLerpAnim.h"
 #include "sdk/menus/hud/CoinUpdater.h"

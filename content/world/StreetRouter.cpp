@@ -51,8 +51,14 @@ void StreetRouter::OnDisable() {
 
 // Where the player is: the shown path arrow rides with them, on foot or at the wheel.
 std::optional<glm::vec3> StreetRouter::PlayerPoint() {
-    for (const DirectionalArrow* arrow : engine::Engine::Get().scenes().FindObjectsOfType<DirectionalArrow>())
-        return arrow->transform().position();
+    if (m_Arrows.empty()) {
+        for (DirectionalArrow* arrow :
+             engine::Engine::Get().scenes().FindObjectsOfType<DirectionalArrow>(true))
+            m_Arrows.emplace_back(arrow);
+    }
+    for (const engine::Ref<DirectionalArrow>& arrow : m_Arrows) {
+        if (arrow && arrow->gameObject().activeInHierarchy()) return arrow->transform().position();
+    }
     if (const engine::Transform* player = PathSystem::Instance().player.Get()) return player->position();
     return std::nullopt;
 }
@@ -64,7 +70,14 @@ void StreetRouter::Replan() {
     const StreetGraph* graph = gameObject().GetComponent<StreetGraph>();
     const std::optional<glm::vec3> from = PlayerPoint();
     if (target == nullptr || !from || graph == nullptr) return;
-    path.SetWay(*from, StreetWaypoints(*graph, *from, target->position()));
+    const glm::vec3 to = target->position();
+    const auto near = [](const std::optional<glm::vec3>& planned, const glm::vec3& now) {
+        return planned && glm::distance(*planned, now) < kReplanMetres;
+    };
+    if (near(m_PlannedFrom, *from) && near(m_PlannedTo, to)) return;
+    m_PlannedFrom = *from;
+    m_PlannedTo = to;
+    path.SetWay(*from, StreetWaypoints(*graph, *from, to));
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/guide/DirectionalArrow.h"
 
 namespace content {
 
@@ -25,7 +27,15 @@ protected:
     void OnDisable() override;
 
 private:
-    static std::optional<glm::vec3> PlayerPoint();
+    // A plan is kept while neither end has moved this far, so a player standing still costs nothing.
+    static constexpr float kReplanMetres = 0.1f;
+
+    std::optional<glm::vec3> PlayerPoint();
+
+    // The scene's path arrows, found once: the shown one rides with the player.
+    std::vector<engine::Ref<DirectionalArrow>> m_Arrows;
+    std::optional<glm::vec3> m_PlannedFrom;
+    std::optional<glm::vec3> m_PlannedTo;
 };
 
 // The waypoints from `start` to `goal` along `graph`: the nodes of the shortest street walk between the

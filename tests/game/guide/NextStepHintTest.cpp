@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
 #include "game/storage/DataManager.h"
-#include "game/shop/NextStepHint.h"
+#include "game/guide/NextStepHint.h"
 #include "game/shop/SaleLedger.h"
 #include "game/storage/Collectable.h"
 #include "tests/support/TestWorld.h"

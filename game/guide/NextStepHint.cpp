@@ -1,11 +1,11 @@
-#include "game/shop/NextStepHint.h"
+#include "game/guide/NextStepHint.h"
 
 #include "engine/core/GameObject.h"
 #include "game/auction/AuctionManager.h"
-#include "game/storage/DataManager.h"
 #include "game/common/PopupManager.h"
 #include "game/shop/SaleLedger.h"
 #include "game/shop/ShopScreen.h"
+#include "game/storage/DataManager.h"
 
 namespace {
 
