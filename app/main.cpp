@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/outbox/OutboxCommand.h"
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
 #include "app/runtime/HeadlessRunner.h"
@@ -21,6 +22,8 @@ int Run(const app::Command& command) {
     }
     if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
         return app::RunPrefsCommand(*prefs, std::cout);
+    if (const auto* outbox = std::get_if<app::OutboxOptions>(&command))
+        return app::RunOutboxCommand(*outbox, std::cout);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {

@@ -18,6 +18,7 @@ constexpr std::string_view kUsage =
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
+    "  lockup outbox summary [--data-dir DIR]\n"
     "  lockup --help | --version\n";
 
 class ArgumentReader {
@@ -91,6 +92,21 @@ std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
     return options;
 }
 
+std::variant<Command, CommandLineError> ParseOutbox(ArgumentReader& reader) {
+    const std::optional<std::string_view> action = reader.TakeValue();
+    if (!action) return Error("outbox needs an action: summary");
+    if (*action != "summary") return Error("unknown outbox action '" + std::string(*action) + "'");
+    OutboxOptions options;
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
+        const std::optional<std::string_view> value = reader.TakeValue();
+        if (!value || value->empty()) return MissingValue(argument, "a folder");
+        options.dataDirectory = std::filesystem::path(std::string(*value));
+    }
+    return options;
+}
+
 }  // namespace
 
 std::string_view Usage() {
@@ -102,6 +118,10 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (!arguments.empty() && arguments.front() == "prefs") {
         reader.Take();
         return ParsePrefs(reader);
+    }
+    if (!arguments.empty() && arguments.front() == "outbox") {
+        reader.Take();
+        return ParseOutbox(reader);
     }
 
     RunOptions options;

@@ -38,10 +38,15 @@ struct PrefsOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
+// `lockup outbox summary [--data-dir DIR]`
+struct OutboxOptions {
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<RunOptions, PrefsOptions, HelpRequest, VersionRequest>;
+using Command = std::variant<RunOptions, PrefsOptions, OutboxOptions, HelpRequest, VersionRequest>;
 
 struct CommandLineError {
     std::string message;  // names the offending argument

@@ -6,6 +6,7 @@
 #include "app/runtime/DataDirectory.h"
 #include "content/GameContent.h"
 #include "platform/haptics/RecordingHapticsClient.h"
+#include "platform/services/ServiceStandIns.h"
 #include "platform/url/RecordingUrlOpener.h"
 
 namespace app {
@@ -47,6 +48,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     }
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
+    platform::RegisterServiceStandIns(*m_Engine, dataDirectory);
     content::RegisterGameContent(*m_Engine);
 }
 

@@ -13,6 +13,7 @@
 #include "content/interface/ShopScreenBuilder.h"
 #include "content/interface/ToolSelector.h"
 #include "content/items/ItemContent.h"
+#include "content/rateus/RateUsPopupBuilder.h"
 #include "content/sounds/GameSound.h"
 #include "content/vehicles/PickupTruck.h"
 #include "content/vehicles/VehicleControls.h"
@@ -56,6 +57,10 @@ void BuildManagers(engine::Scene& scene) {
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
     scene.CreateGameObject("StorageManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::StorageManager>();
+    scene.CreateGameObject("AnalyticsManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::AnalyticsManager>();
+    scene.CreateGameObject("RemoteSettingsManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::RemoteSettingsManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
     scene.CreateGameObject("AdsManager", &root.transform()).AddComponent<VelmoraSDKSlim::AdsManager>();
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
@@ -66,6 +71,7 @@ void BuildManagers(engine::Scene& scene) {
     // Enough coins for a whole payout shower without growing the pool.
     pools.PoolItemsDefinition[VelmoraSDKSlim::ePoolType::CoinUI] = {false, kCoinUITemplate, {}, 20};
     scene.CreateGameObject("HapticManager", &root.transform()).AddComponent<VelmoraSDKSlim::HapticManager>();
+    BuildRateUsPopup(scene, root);
     managers.Reset();
 }
 
