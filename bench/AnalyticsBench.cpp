@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <thread>
 
@@ -25,20 +26,28 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
+// Frees what the counting operator new above took from malloc (GCC cannot see that pairing).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
-void BM_AnalyticsEventToThreeServices(benchmark::State& state) {
+// With `recording` off the stand-ins still validate every report but write no outbox, which leaves the
+// allocations of the dispatch itself.
+void RunReports(benchmark::State& state, bool recording) {
     bench::BenchEngine host;
     if (host.get() == nullptr) return state.SkipWithError("no temporary folder");
     engine::Engine& engine = *host.get();
-    platform::RegisterServiceStandIns(engine, engine.application().persistentDataPath());
+    const std::filesystem::path data = engine.application().persistentDataPath();
+    std::ofstream(data / "services.json") << (recording ? "{}" : R"({"outboxes": {"enabled": false}})");
+    platform::RegisterServiceStandIns(engine, data);
     engine::Scene& scene = engine.scenes().CreateScene("Bench");
     engine::GameObject& root = scene.CreateGameObject("Managers");
     root.AddComponent<VelmoraSDKSlim::StorageManager>();
@@ -68,6 +77,14 @@ void BM_AnalyticsEventToThreeServices(benchmark::State& state) {
     state.counters["allocations_per_report"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AnalyticsEventToThreeServices)->Unit(benchmark::kMicrosecond);
+void BM_AnalyticsReportWithOutboxes(benchmark::State& state) {
+    RunReports(state, true);
+}
+BENCHMARK(BM_AnalyticsReportWithOutboxes)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalyticsReportDispatchOnly(benchmark::State& state) {
+    RunReports(state, false);
+}
+BENCHMARK(BM_AnalyticsReportDispatchOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

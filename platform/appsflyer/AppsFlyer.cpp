@@ -55,6 +55,7 @@ void AppsFlyer::startSDK() {
 }
 
 void AppsFlyer::sendEvent(std::string_view name, const std::map<std::string, std::string>& values) {
+    if (!m_Recorder.IsRecording()) return;
     const nlohmann::json args = {{"name", name}, {"parameters", values}};
     if (!m_Started) {
         m_Recorder.NotAccepted("sendEvent", args, "dropped", "AppsFlyer has not started");

@@ -84,7 +84,25 @@ void FirebaseAnalytics::LogFirebaseError(int code, std::string_view value) {
                          {"parameters", {{"firebase_error", code}, {"firebase_error_value", value}}}});
 }
 
+bool FirebaseAnalytics::IsWithinLimits(std::span<const Parameter> parameters) {
+    if (parameters.size() > kMaxParameters) return false;
+    return std::all_of(parameters.begin(), parameters.end(), [](const Parameter& parameter) {
+        const auto* text = std::get_if<std::string_view>(&parameter.value);
+        return IsWellFormedName(parameter.name, kMaxNameLength) && !HasReservedPrefix(parameter.name) &&
+               (text == nullptr || text->size() <= kMaxStringValueLength);
+    });
+}
+
 void FirebaseAnalytics::LogEvent(std::string_view name, std::span<const Parameter> parameters) {
+    // The common case, a valid event, is checked without building anything.
+    if (m_CollectionEnabled && EventNameProblem(name).empty() && IsWithinLimits(parameters)) {
+        if (!m_Recorder.IsRecording()) return;
+        nlohmann::json stored = nlohmann::json::object();
+        for (const Parameter& parameter : parameters)
+            stored[std::string(parameter.name)] = ValueJson(parameter);
+        m_Recorder.Accepted("LogEvent", {{"name", name}, {"parameters", std::move(stored)}});
+        return;
+    }
     nlohmann::json given = nlohmann::json::object();
     for (const Parameter& parameter : parameters)
         given[std::string(parameter.name)] = ValueJson(parameter);

@@ -45,6 +45,7 @@ public:
     static std::string_view EventNameProblem(std::string_view name);
 
 private:
+    static bool IsWithinLimits(std::span<const Parameter> parameters);
     void LogFirebaseError(int code, std::string_view value);
 
     ServiceRecorder m_Recorder;

@@ -62,6 +62,7 @@ void GameAnalytics::Initialize() {
 }
 
 void GameAnalytics::NewDesignEvent(std::string_view eventId, std::optional<float> value) {
+    if (m_Initialized && DesignEventIdProblem(eventId).empty() && !m_Recorder.IsRecording()) return;
     nlohmann::json args = {{"name", eventId}};
     if (value) args["value"] = *value;
     if (!m_Initialized) {

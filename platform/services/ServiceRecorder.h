@@ -18,8 +18,12 @@ class ServiceRecorder {
 public:
     using Clock = std::function<double()>;
 
+    // A recorder that is not `recording` writes nothing (the services settings' "outboxes.enabled": false),
+    // so a stand-in skips building its records too.
     ServiceRecorder(const std::filesystem::path& dataDirectory, std::string_view service,
-                    std::string sessionId, Clock gameTime);
+                    std::string sessionId, Clock gameTime, bool recording = true);
+
+    bool IsRecording() const { return m_Recording; }
 
     void Accepted(std::string_view call, nlohmann::json args);
     // `outcome` names what the service did instead ("dropped", "ignored", "changed", "refused" ...).
@@ -35,6 +39,7 @@ private:
     Outbox m_Outbox;
     std::string m_SessionId;
     Clock m_GameTime;
+    bool m_Recording;
 };
 
 }  // namespace platform

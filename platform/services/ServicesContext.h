@@ -25,7 +25,8 @@ struct ServicesContext {
     engine::Logger& log;
 
     ServiceRecorder Recorder(std::string_view service) const {
-        return ServiceRecorder(dataDirectory, service, sessionId, gameTime);
+        return ServiceRecorder(dataDirectory, service, sessionId, gameTime,
+                               settings.Bool("outboxes.enabled", true));
     }
 };
 
