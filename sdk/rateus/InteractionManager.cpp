@@ -10,9 +10,7 @@ InteractionManager* InteractionManager::Find() {
 
 bool InteractionManager::TryShowRateUs(int i_LevelId, ePopupMode i_PopupMode) {
     if (!RateUsPopup) return false;
-    const bool shown = RateUsPopup->TryShowRateUsOnSpecificLevel(i_LevelId, i_PopupMode);
-    if (shown) RateUsPopup->OpenStarPopup();
-    return shown;
+    return RateUsPopup->TryShowRateUsOnSpecificLevel(i_LevelId, i_PopupMode);
 }
 
 }  // namespace VelmoraSDKSlim
