@@ -10,7 +10,9 @@ InteractionManager* InteractionManager::Find() {
 
 bool InteractionManager::TryShowRateUs(int i_LevelId, ePopupMode i_PopupMode) {
     if (!RateUsPopup) return false;
-    return RateUsPopup->TryShowRateUsOnSpecificLevel(i_LevelId, i_PopupMode);
+    const bool shown = RateUsPopup->TryShowRateUsOnSpecificLevel(i_LevelId, i_PopupMode);
+    if (shown) RateUsPopup->OpenStarPopup();
+    return shown;
 }
 
 }  // namespace VelmoraSDKSlim

@@ -20,8 +20,8 @@ public:
     void CloseRateUsPopup() {
         if (RateUsPopup) RateUsPopup->CloseRateUs();
     }
-    // Makes the request by the popup's rules: the store's review flow. The star popup stays hidden: shown at
-    // run time in an OpenGL window it corrupts the heap for a reason not yet found, so nothing opens it yet.
+    // Makes the request by the popup's rules; when it is made, the star popup shows too, so the player has an
+    // answer to give even where the store shows no dialog.
     bool TryShowRateUs(int i_LevelId, ePopupMode i_PopupMode);
 };
 

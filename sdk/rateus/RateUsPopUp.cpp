@@ -69,7 +69,9 @@ bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_Popup
 }
 
 void RateUsPopUp::ShowRateUs() {
-    StartCoroutine(ReviewFlow(), "ReviewFlow");
+    if (m_ReviewService == nullptr || m_ReviewRunning) return;
+    m_ReviewRunning = true;
+    m_Request = m_ReviewService->RequestReviewFlow();
 }
 
 bool RateUsPopUp::RequestReview() {
@@ -77,18 +79,22 @@ bool RateUsPopUp::RequestReview() {
     return true;
 }
 
-engine::Coroutine RateUsPopUp::ReviewFlow() {
-    if (m_ReviewService == nullptr) co_return;
-    m_ReviewRunning = true;
-    const auto request = m_ReviewService->RequestReviewFlow();
-    co_await engine::WaitUntil([request] { return request->isDone; });
-    if (request->error.empty()) {
-        m_ReviewInfo = request->info;
-        const auto flow = m_ReviewService->LaunchReviewFlow(*m_ReviewInfo);
-        co_await engine::WaitUntil([flow] { return flow->isDone; });
-        m_ReviewInfo.reset();
+void RateUsPopUp::Update() {
+    if (m_Request && m_Request->isDone) {
+        // A failed request ends the flow quietly: nothing is shown, nothing reported.
+        if (m_Request->error.empty()) {
+            m_ReviewInfo = m_Request->info;
+            m_Flow = m_ReviewService->LaunchReviewFlow(*m_ReviewInfo);
+        } else {
+            m_ReviewRunning = false;
+        }
+        m_Request.reset();
     }
-    m_ReviewRunning = false;
+    if (m_Flow && m_Flow->isDone) {
+        m_Flow.reset();
+        m_ReviewInfo.reset();
+        m_ReviewRunning = false;
+    }
 }
 
 void RateUsPopUp::OpenStarPopup() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "sdk/rateus/InteractionManager.h"
 #include "sdk/rateus/RateUsPopUp.h"
 #include "sdk/rateus/RateUsPopupSchema.h"
 #include "tests/sdk/remote/RemoteServicesRig.h"
@@ -103,6 +104,18 @@ TEST_F(RateUsPopUpTest, StarsLightUpToTheTappedOneAndOnlyFiveStarsOpenTheStore) 
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[events.size() - 3]["args"]["parameters"], nlohmann::json({{"Yes", "None"}}));
     EXPECT_EQ(events.back()["args"]["name"], "OpenStoreURL");
+}
+
+TEST_F(RateUsPopUpTest, TheInteractionManagerShowsTheStarPopupWhenARequestIsMade) {
+    auto& interaction = rig.world.Create("Interaction").AddComponent<VelmoraSDKSlim::InteractionManager>();
+    interaction.RateUsPopup = popup;
+    popup->CloseRateUs();
+    EXPECT_FALSE(interaction.TryShowRateUs(7, ePopupMode::LevelComplete));
+    EXPECT_FALSE(popup->CanvasRoot->activeSelf());
+    EXPECT_TRUE(interaction.TryShowRateUs(6, ePopupMode::LevelComplete));
+    EXPECT_TRUE(popup->CanvasRoot->activeSelf());
+    EXPECT_EQ(popup->NumberOfStars(), 0);
+    EXPECT_FALSE(popup->ButtonYes->interactable());
 }
 
 class FailingReviewTest : public RateUsPopUpTest {
