@@ -4,6 +4,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/economy/EconomyCommand.h"
+#include "app/outbox/OutboxCommand.h"
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
 #include "app/runtime/ExitStatus.h"
@@ -27,6 +28,8 @@ int Run(const app::Command& command) {
     if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
         return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
     if (const auto* economy = std::get_if<app::EconomyOptions>(&command)) return app::RunEconomy(*economy);
+    if (const auto* outbox = std::get_if<app::OutboxOptions>(&command))
+        return app::RunOutboxCommand(*outbox, std::cout);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libbullet-dev
     libsdl2-dev
+    libcurl4-openssl-dev libcpp-httplib-dev
     libstb-dev fonts-dejavu-core
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
     libegl1 libgles2

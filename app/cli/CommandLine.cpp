@@ -23,6 +23,7 @@ constexpr std::string_view kUsage =
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
     "  lockup economy [--runs N] [--seed S] [--out DIR]\n"
     "                                           cost, sale value and profit per auction tier (JSON + chart)\n"
+    "  lockup outbox summary [--data-dir DIR]\n"
     "  lockup --help | --version\n";
 
 class ArgumentReader {
@@ -156,6 +157,21 @@ std::variant<Command, CommandLineError> ParseEconomy(ArgumentReader& reader) {
     return options;
 }
 
+std::variant<Command, CommandLineError> ParseOutbox(ArgumentReader& reader) {
+    const std::optional<std::string_view> action = reader.TakeValue();
+    if (!action) return Error("outbox needs an action: summary");
+    if (*action != "summary") return Error("unknown outbox action '" + std::string(*action) + "'");
+    OutboxOptions options;
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
+        const std::optional<std::string_view> value = reader.TakeValue();
+        if (!value || value->empty()) return MissingValue(argument, "a folder");
+        options.dataDirectory = std::filesystem::path(std::string(*value));
+    }
+    return options;
+}
+
 }  // namespace
 
 std::string_view Usage() {
@@ -171,6 +187,10 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (!arguments.empty() && arguments.front() == "economy") {
         reader.Take();
         return ParseEconomy(reader);
+    }
+    if (!arguments.empty() && arguments.front() == "outbox") {
+        reader.Take();
+        return ParseOutbox(reader);
     }
 
     RunOptions options;

@@ -58,12 +58,16 @@ struct EconomyOptions {
     int runs = 200;  // per catalogue entry
     std::optional<std::uint64_t> seed;
     std::filesystem::path outDirectory = ".";  // where the chart goes
+// `lockup outbox summary [--data-dir DIR]`
+struct OutboxOptions {
+    std::optional<std::filesystem::path> dataDirectory;
 };
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<RunOptions, PrefsOptions, EconomyOptions, HelpRequest, VersionRequest>;
+using Command =
+    std::variant<RunOptions, PrefsOptions, EconomyOptions, OutboxOptions, HelpRequest, VersionRequest>;
 
 struct CommandLineError {
     std::string message;  // names the offending argument

@@ -9,6 +9,7 @@
 #include "content/GameContent.h"
 #include "content/data/GameDataStatus.h"
 #include "platform/haptics/RecordingHapticsClient.h"
+#include "platform/services/ServiceStandIns.h"
 #include "platform/url/RecordingUrlOpener.h"
 
 namespace app {
@@ -58,6 +59,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     }
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
+    platform::RegisterServiceStandIns(*m_Engine, dataDirectory);
     content::RegisterGameContent(*m_Engine);
 }
 

@@ -18,6 +18,7 @@
 #include "content/interface/SplashOverlay.h"
 #include "content/interface/ToolSelector.h"
 #include "content/items/ItemContent.h"
+#include "content/rateus/RateUsPopupBuilder.h"
 #include "content/sounds/GameSound.h"
 #include "content/vehicles/PickupTruck.h"
 #include "content/vehicles/VehicleControls.h"
@@ -68,6 +69,10 @@ void BuildManagers(engine::Scene& scene) {
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
     scene.CreateGameObject("StorageManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::StorageManager>();
+    scene.CreateGameObject("AnalyticsManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::AnalyticsManager>();
+    scene.CreateGameObject("RemoteSettingsManager", &root.transform())
+        .AddComponent<VelmoraSDKSlim::RemoteSettingsManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
     scene.CreateGameObject("AdsManager", &root.transform()).AddComponent<VelmoraSDKSlim::AdsManager>();
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
@@ -88,6 +93,7 @@ void BuildManagers(engine::Scene& scene) {
     fade.m_SplashBackground = &overlay.background;
     fade.m_SplashLogo = &overlay.logo;
     splash.SetActive(true);
+    BuildRateUsPopup(scene, root);
     managers.Reset();
 }
 

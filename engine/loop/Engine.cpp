@@ -18,6 +18,7 @@ Engine::Engine(EngineConfig config)
       m_Application(ApplicationInfo{config.dataDirectory, config.version, config.isDebugBuild},
                     std::move(config.urlOpener), m_Log),
       m_Dispatcher(m_Log),
+      m_Web(m_Log),
       m_Resources(config.assetsDirectory, m_Log),
       m_Tweens(m_Time, m_Log),
       m_Ui(m_Input, m_Screen, m_Time, m_Log),
@@ -63,6 +64,7 @@ void Engine::Frame(double unscaledDeltaSeconds) {
     m_Time.BeginFrame(unscaledDeltaSeconds);
     m_Scenes.ProcessLoads();
     m_Dispatcher.Drain(m_Time.unscaledTime());
+    m_Web.Poll();                    // finished requests complete before this frame's components run
     m_Hooks.Run(FramePhase::Input);  // the backend reports what happened since the last frame
     m_Input.BeginFrame();
     m_World.RunPendingStarts();

@@ -15,6 +15,7 @@
 #include "engine/log/Logger.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/ServiceRegistry.h"
+#include "engine/net/WebRequests.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -63,6 +64,7 @@ public:
     PreferenceStore& prefs() { return m_Prefs; }
     Application& application() { return m_Application; }
     MainThreadDispatcher& dispatcher() { return m_Dispatcher; }
+    net::WebRequests& web() { return m_Web; }
     Input& input() { return m_Input; }
     Screen& screen() { return m_Screen; }
     Resources& resources() { return m_Resources; }
@@ -104,6 +106,7 @@ private:
     PreferenceStore m_Prefs;
     Application m_Application;
     MainThreadDispatcher m_Dispatcher;
+    net::WebRequests m_Web;
     Input m_Input;
     Screen m_Screen;
     Resources m_Resources;

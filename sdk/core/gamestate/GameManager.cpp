@@ -5,31 +5,47 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/core/gamestate/TweenIds.h"
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/utils/Counting.h"
 #include "sdk/menus/manager/MenuManager.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 
 namespace VelmoraSDKSlim {
 
 namespace {
-// Stored until remote values exist; the remote default is one continue per level.
-constexpr std::string_view kMaxContinueAmount = "MaxContinueAmount";
-constexpr int kDefaultMaxContinueAmount = 1;
 constexpr int kDefaultFrameRate = 60;
 }  // namespace
 
 namespace GameManagerV1 {
 
 int GameManagerBase::MaxContinueAmount() const {
-    return engine::Engine::Get().prefs().GetInt(kMaxContinueAmount, kDefaultMaxContinueAmount);
+    return RemoteSettingsManager::Instance().FirebaseRemoteConfig.MaxContinueAmount.Value();
 }
 
 void GameManagerBase::SetMaxContinueAmount(int value) {
-    engine::Engine::Get().prefs().SetInt(kMaxContinueAmount, value);
+    RemoteSettingsManager::Instance().FirebaseRemoteConfig.MaxContinueAmount.SetValue(value);
 }
+
+void GameManagerBase::OnEnable() {
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated +=
+        engine::Bind(this, &GameManagerBase::OnFirebaseRemotConfigUpdated);
+}
+
+void GameManagerBase::OnDisable() {
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated -=
+        engine::Bind(this, &GameManagerBase::OnFirebaseRemotConfigUpdated);
+}
+
+namespace {
+// The analytics manager hears every level event of a scene that has one.
+AnalyticsManager* Analytics() {
+    return AnalyticsManager::IsInstanceNull() ? nullptr : &AnalyticsManager::Instance();
+}
+}  // namespace
 
 void GameManagerBase::OnAwakeEvent() {
     Singleton::OnAwakeEvent();
@@ -60,6 +76,7 @@ void GameManagerBase::SetDefaultFPS() {
 }
 
 void GameManagerBase::LevelLoaded() {
+    if (AnalyticsManager* analytics = Analytics()) analytics->LevelLoaded();
     OnLevelLoaded.Raise();
 }
 
@@ -70,6 +87,7 @@ void GameManagerBase::StartGame() {
 void GameManagerBase::LevelStarted() {
     GameState = eGameState::Playing;
     CurrContinueAmount = 0;
+    if (AnalyticsManager* analytics = Analytics()) analytics->LevelStarted();
     OnLevelStarted.Raise();
 }
 
@@ -89,6 +107,7 @@ void GameManagerBase::LevelFailed() {
 void GameManagerBase::LevelContinue() {
     GameState = eGameState::Playing;
     ++CurrContinueAmount;
+    if (AnalyticsManager* analytics = Analytics()) analytics->LevelContinued();
     OnLevelContinue.Raise();
 }
 
@@ -96,6 +115,7 @@ void GameManagerBase::LevelFailedNoContinue() {
     GameState = eGameState::GameOver;
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameOverSessionAttempts(storage.GameOverSessionAttempts() + 1);
+    if (AnalyticsManager* analytics = Analytics()) analytics->LevelFailed();
     OnLevelFailedNoContinue.Raise();
 }
 
@@ -103,6 +123,7 @@ void GameManagerBase::LevelCompleted() {
     GameState = eGameState::Finished;
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameWonSessionAttempts(storage.GameWonSessionAttempts() + 1);
+    if (AnalyticsManager* analytics = Analytics()) analytics->LevelCompleted();
     OnLevelCompleted.Raise();
 }
 

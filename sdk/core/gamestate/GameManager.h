@@ -58,6 +58,8 @@ public:
     void RaiseOnLevelCompleted() { OnLevelCompleted.Raise(); }
     void RaiseOnLevelContinue() { OnLevelContinue.Raise(); }
     void SetDefaultFPS();
+    // The remote values are settled; this game takes nothing from that moment.
+    virtual void OnFirebaseRemotConfigUpdated(bool /*i_IsUpdated*/) {}
 
     // Debug game loop: does nothing unless the debug mode of GameConfig is on in a debug build.
     void SimulateGameLoop(Debugging::eGameLoopDebugType i_Type);
@@ -69,6 +71,8 @@ protected:
     GameManagerBase() = default;
 
     void OnAwakeEvent() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:

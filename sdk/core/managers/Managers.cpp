@@ -16,6 +16,9 @@ void ManagersBase::Reset() {
     FillIfEmpty(Storage, gameObject());
     FillIfEmpty(GameManager, gameObject());
     FillIfEmpty(HapticManager, gameObject());
+    FillIfEmpty(Analytics, gameObject());
+    FillIfEmpty(RemoteSettings, gameObject());
+    FillIfEmpty(InteractionManager, gameObject());
 }
 
 void ManagersBase::SimulateLevelCompleted() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/singleton/Singleton.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/rateus/InteractionManager.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 #include "sdk/sound/HapticManager.h"
 
 namespace VelmoraSDKSlim {
@@ -19,6 +22,9 @@ public:
     engine::Ref<VelmoraSDKSlim::StorageManager> Storage;
     engine::Ref<VelmoraSDKSlim::GameManager> GameManager;
     engine::Ref<VelmoraSDKSlim::HapticManager> HapticManager;
+    engine::Ref<VelmoraSDKSlim::AnalyticsManager> Analytics;
+    engine::Ref<VelmoraSDKSlim::RemoteSettingsManager> RemoteSettings;
+    engine::Ref<VelmoraSDKSlim::InteractionManager> InteractionManager;
 
     // Fills each empty reference with the first manager of its type on this object or below it.
     void Reset();

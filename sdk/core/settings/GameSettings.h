@@ -1,6 +1,8 @@
 #pragma once
 
+#include "sdk/core/settings/AnalyticsEditor.h"
 #include "sdk/core/settings/GeneralEditor.h"
+#include "sdk/core/settings/RateUsEditor.h"
 #include "sdk/core/singleton/SingletonAsset.h"
 
 namespace VelmoraSDKSlim {
@@ -9,10 +11,14 @@ namespace VelmoraSDKSlim {
 class GameSettings : public SingletonAsset<GameSettings> {
 public:
     GeneralEditor General;
+    AnalyticsEditor Analytics;
+    RateUsEditor RateUs;
 
     template <class Visitor>
     void VisitFields(Visitor& visitor) {
         visitor("General", General);
+        visitor("Analytics", Analytics);
+        visitor("RateUs", RateUs);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "sdk/core/utils/Utils.h"
 
 #include "engine/loop/Engine.h"
+#include "sdk/analytics/AnalyticsManager.h"
 
 namespace VelmoraSDKSlim {
 
@@ -13,13 +14,22 @@ std::string Utils::GetUrlStore(std::string_view i_GooglePlayId, std::string_view
     return std::string(kStorePagePrefix) + std::string(i_GooglePlayId);
 }
 
+namespace {
+void OpenStorePage(std::string_view category, std::string_view googlePlayId, std::string_view appStoreId) {
+    const std::string url = Utils::GetUrlStore(googlePlayId, appStoreId);
+    if (url.empty()) return;
+    engine::Engine::Get().application().OpenURL(url);
+    if (!AnalyticsManager::IsInstanceNull())
+        AnalyticsManager::Instance().LogEvent(category, googlePlayId, "None", 0);
+}
+}  // namespace
+
 void Utils::OpenUrlStore(std::string_view i_GooglePlayId, std::string_view i_AppStoreId) {
-    const std::string url = GetUrlStore(i_GooglePlayId, i_AppStoreId);
-    if (!url.empty()) engine::Engine::Get().application().OpenURL(url);
+    OpenStorePage("OpenStoreURL", i_GooglePlayId, i_AppStoreId);
 }
 
 void Utils::OpenCrossPromoUrlStore(std::string_view i_GooglePlayId, std::string_view i_AppStoreId) {
-    OpenUrlStore(i_GooglePlayId, i_AppStoreId);
+    OpenStorePage("OpenCrossPromoUrlStore", i_GooglePlayId, i_AppStoreId);
 }
 
 void Utils::QuitApplication() {
