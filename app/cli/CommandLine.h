@@ -58,6 +58,8 @@ struct EconomyOptions {
     int runs = 200;  // per catalogue entry
     std::optional<std::uint64_t> seed;
     std::filesystem::path outDirectory = ".";  // where the chart goes
+};
+
 // `lockup outbox summary [--data-dir DIR]`
 struct OutboxOptions {
     std::optional<std::filesystem::path> dataDirectory;

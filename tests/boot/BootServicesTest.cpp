@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "boot/ContentLoadManager.h"
 #include "boot/FPSManager.h"
@@ -45,18 +43,6 @@ protected:
     }
 
     ~ContentLoadManagerTest() override { world.engine().services().Remove<engine::AddressableContent>(); }
-
-    // Steps frames until `done` holds; a sprite decodes on a worker thread, which a loaded machine may hold
-    // back for longer than a burst of headless frames lasts, so the bound is in real time.
-    template <class Done>
-    bool StepUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            world.Step();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
 };
 
 TEST_F(ContentLoadManagerTest, ALoadedAddressIsCachedAndASecondLoadAnswersAtOnceWithTheSameTemplate) {
@@ -81,13 +67,13 @@ TEST_F(ContentLoadManagerTest, ALoadedAddressIsCachedAndASecondLoadAnswersAtOnce
 TEST_F(ContentLoadManagerTest, SpritesAreCachedUntilReleasedAndAFailedLoadCachesNothing) {
     engine::SpriteHandle dot;
     manager.LoadSpriteAsync("Dot", [&](engine::SpriteHandle handle) { dot = std::move(handle); });
-    ASSERT_TRUE(StepUntil([&] { return dot != nullptr; }));
+    ASSERT_TRUE(world.StepUntil([&] { return dot != nullptr; }));
     EXPECT_EQ(dot->texture->GetPixel(0, 0), 0x0A141EFFu);
     EXPECT_EQ(manager.loadedSprites.count("Dot"), 1u);
 
     bool failed = false;
     manager.LoadSpriteAsync("Nowhere", [&](engine::SpriteHandle handle) { failed = handle == nullptr; });
-    ASSERT_TRUE(StepUntil([&] { return failed; }));
+    ASSERT_TRUE(world.StepUntil([&] { return failed; }));
     EXPECT_EQ(manager.loadedSprites.count("Nowhere"), 0u);
 
     manager.LoadObjectAsync("Crate", nullptr);

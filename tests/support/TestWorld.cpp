@@ -1,6 +1,7 @@
 #include "tests/support/TestWorld.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/ui/UiBuilders.h"
 #include "tests/support/RecordingUrlOpener.h"
@@ -32,6 +33,15 @@ engine::GameObject& TestWorld::Create(std::string name, engine::Transform* paren
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i)
         m_Engine->Frame(m_Options.frameSeconds);
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& done, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 void TestWorld::StepSeconds(double seconds) {

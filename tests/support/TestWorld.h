@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ public:
     engine::GameObject& Create(std::string name = "Object", engine::Transform* parent = nullptr);
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    // Steps frames until `done` holds, for work that completes on another thread (a decoder, a loopback
+    // server): the bound is real time, since a loaded machine may hold such a thread back for longer than a
+    // burst of headless frames lasts. Answers whether `done` held.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = std::chrono::seconds(20));
     // A player's click at a point of the screen: the mouse moves there, presses for a frame and lets go for
     // the next.
     void ClickAt(const glm::vec2& screenPoint);

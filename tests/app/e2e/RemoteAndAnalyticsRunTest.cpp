@@ -7,7 +7,7 @@
 
 #include "tests/app/e2e/LockupProcess.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/support/services/OutboxReader.h"
+#include "tests/platform/support/OutboxRecords.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/firebase/FirebaseAnalytics.h"
-#include "tests/support/services/StandInFixture.h"
+#include "tests/platform/support/StandInFixture.h"
 
 namespace {
 

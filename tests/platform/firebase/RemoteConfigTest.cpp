@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "platform/firebase/RemoteConfig.h"
+#include "tests/platform/support/StandInFixture.h"
 #include "tests/support/net/LoopbackServer.h"
-#include "tests/support/services/StandInFixture.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ protected:
     void FetchAndWait(RemoteConfig& config, std::chrono::duration<double> expiration = 0s) {
         bool completed = false;
         config.FetchAsync(expiration, [&] { completed = true; });
-        for (int frame = 0; frame < 600 && !completed; ++frame)
-            fixture.world().Step();
-        ASSERT_TRUE(completed);
+        ASSERT_TRUE(fixture.world().StepUntil([&] { return completed; }));
     }
 
     testing_support::StandInFixture fixture;
@@ -118,9 +116,7 @@ TEST(RemoteConfigOverHttpTest, TheTemplateComesFromTheConfiguredServer) {
     RemoteConfig config(fixture.context());
     bool completed = false;
     config.FetchAsync(0s, [&] { completed = true; });
-    for (int frame = 0; frame < 600 && !completed; ++frame)
-        fixture.world().Step();
-    ASSERT_TRUE(completed);
+    ASSERT_TRUE(fixture.world().StepUntil([&] { return completed; }));
     config.ActivateAsync();
     EXPECT_EQ(config.GetValue("ConfigVersion").StringValue(), "0.3");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gameanalytics/GameAnalytics.h"
-#include "tests/support/services/StandInFixture.h"
+#include "tests/platform/support/StandInFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 #include "tests/support/TestWorld.h"
-#include "tests/support/services/OutboxReader.h"
+#include "tests/platform/support/OutboxRecords.h"
 
 namespace testing_support {
 

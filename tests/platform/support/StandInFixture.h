@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/ServicesContext.h"
+#include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TestWorld.h"
-#include "tests/support/services/OutboxReader.h"
 
 namespace testing_support {
 
