@@ -1,6 +1,7 @@
 #include "content/sounds/cache/SoundCache.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -30,6 +31,31 @@ struct FileHeader {
 
 std::uint64_t HashOfSamples(std::span<const float> samples) {
     return StableHash(std::as_bytes(samples));
+}
+
+// Whether `file` is one of the clip's files: "<name>-<16 hex digits>.pcm", or one left half written by a
+// launch that ended while storing it.
+bool IsFileOfClip(const std::string& file, std::string_view name) {
+    constexpr std::size_t kHexDigits = 16;
+    constexpr std::string_view kExtension = ".pcm";
+    if (file.size() < name.size() + 1 + kHexDigits + kExtension.size()) return false;
+    if (file.compare(0, name.size(), name) != 0 || file[name.size()] != '-') return false;
+    const std::string_view rest = std::string_view(file).substr(name.size() + 1);
+    for (std::size_t i = 0; i < kHexDigits; ++i)
+        if (std::isxdigit(static_cast<unsigned char>(rest[i])) == 0) return false;
+    return rest.substr(kHexDigits, kExtension.size()) == kExtension;
+}
+
+// Clears out what older recipes and interrupted stores of the clip left behind, so the folder does not grow
+// from launch to launch.
+void RemoveOtherFilesOfClip(const std::filesystem::path& folder, std::string_view name,
+                            const std::filesystem::path& keep) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& file = entry.path();
+        if (file != keep && IsFileOfClip(file.filename().string(), name))
+            std::filesystem::remove(file, error);
+    }
 }
 
 }  // namespace
@@ -103,7 +129,11 @@ void SoundCache::Store(std::string_view name, int channels, std::span<const floa
         }
     }
     std::filesystem::rename(partial, target, error);
-    if (error) std::filesystem::remove(partial, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return;
+    }
+    RemoveOtherFilesOfClip(m_Folder, name, target);
 }
 
 }  // namespace content

@@ -61,6 +61,24 @@ TEST(SoundCacheTest, ADamagedFileReadsAsNothingAndIsReplacedByTheNextStore) {
     }
 }
 
+TEST(SoundCacheTest, StoringAClipClearsWhatOlderRecipesAndInterruptedStoresOfItLeft) {
+    const testing_support::TempDirectory dir;
+    const fs::path older = dir.path() / "pop-0123456789abcdef.pcm";
+    const fs::path interrupted = dir.path() / "pop-fedcba9876543210.pcm.part42";
+    const fs::path otherClip = dir.path() / "pick-0123456789abcdef.pcm";
+    const fs::path notOurs = dir.path() / "pop-notes.txt";
+    for (const fs::path& file : {older, interrupted, otherClip, notOurs})
+        std::ofstream(file) << "x";
+
+    const SoundCache cache(dir.path());
+    cache.Store("pop", 1, kSamples);
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_FALSE(fs::exists(interrupted));
+    EXPECT_TRUE(fs::exists(otherClip));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(cache.Load("pop", 1), kSamples);
+}
+
 TEST(SoundCacheTest, WithoutAFolderItKeepsNothing) {
     const SoundCache cache{fs::path()};
     cache.Store("pop", 1, kSamples);
