@@ -16,8 +16,10 @@
 namespace content {
 
 void RegisterGameContent(engine::Engine& engine) {
-    // Every clip is synthesised once per run, before any scene needs one.
-    engine.services().Register(std::make_unique<GameSoundLibrary>());
+    // Every clip is synthesised once, before any scene needs one, and kept for later launches.
+    const std::filesystem::path& dataPath = engine.application().persistentDataPath();
+    engine.services().Register(
+        std::make_unique<GameSoundLibrary>(dataPath.empty() ? dataPath : dataPath / "sound-cache"));
     engine.services().Register(std::make_unique<GameSprites>());
     engine.services().Register(std::make_unique<StudioLogo>());
     RegisterHudTemplates(engine);

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "content/sounds/cache/SoundCache.h"
 #include "content/sounds/effects/EffectRecipes.h"
 #include "content/sounds/music/MusicLoop.h"
 
@@ -78,16 +80,31 @@ engine::AudioClipPtr SynthesiseGameSound(GameSound sound) {
     return engine::AudioClip::Create(name, GameSoundChannels(sound), SynthesiseEffect(sound));
 }
 
-GameSoundLibrary::GameSoundLibrary() {
+namespace {
+
+engine::AudioClipPtr ReadOrSynthesise(GameSound sound, const SoundCache& cache) {
+    const std::string_view name = GameSoundName(sound);
+    const int channels = GameSoundChannels(sound);
+    if (std::optional<std::vector<float>> samples = cache.Load(name, channels)) {
+        return engine::AudioClip::Create(std::string(name), channels, std::move(*samples));
+    }
+    engine::AudioClipPtr clip = SynthesiseGameSound(sound);
+    cache.Store(name, channels, clip->samples());
+    return clip;
+}
+
+}  // namespace
+
+GameSoundLibrary::GameSoundLibrary(const std::filesystem::path& cacheFolder) {
     for (GameSound sound : kAllGameSounds) {
         std::promise<engine::AudioClipPtr> made;
         m_Clips[static_cast<std::size_t>(sound)] = engine::AudioClip::CreateDeferred(
             std::string(GameSoundName(sound)), GameSoundChannels(sound), made.get_future().share());
         // Detached, so that a run which ends before its sounds are made (a test, a short headless run) does
         // not wait for them; a worker shares nothing but the promise it fulfils.
-        std::thread([sound, made = std::move(made)]() mutable {
+        std::thread([sound, cache = SoundCache(cacheFolder), made = std::move(made)]() mutable {
             try {
-                made.set_value(SynthesiseGameSound(sound));
+                made.set_value(ReadOrSynthesise(sound, cache));
             } catch (...) {
                 made.set_exception(std::current_exception());
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -39,10 +40,11 @@ engine::AudioClipPtr SynthesiseGameSound(GameSound sound);
 
 // The game's clips, each synthesised once and shared from then on. Making them takes longer than loading
 // a scene, so each is made on a worker thread of its own while the game starts; a clip played before it
-// is done waits for it.
+// is done waits for it. With a cache folder, a clip made once is read back on later launches.
 class GameSoundLibrary {
 public:
-    GameSoundLibrary();
+    // An empty `cacheFolder` makes every clip afresh and keeps none.
+    explicit GameSoundLibrary(const std::filesystem::path& cacheFolder = {});
 
     const engine::AudioClipPtr& Get(GameSound sound) const {
         return m_Clips[static_cast<std::size_t>(sound)];

@@ -30,15 +30,19 @@ constexpr float kLift = 0.004f;
 constexpr float kShadeReading = 0.5f;
 
 std::shared_ptr<engine::Texture> PaintedBoard(const SignLettering& lettering, const glm::vec2& size) {
-    const glm::vec4& board = lettering.board;
+    const glm::vec4 board = lettering.board;
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerMetre)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerMetre)));
     auto texture = std::make_shared<engine::Texture>("Sign " + std::string(lettering.text), width, height);
-    texture->Fill({board.r, board.g, board.b, 1.0f});
-    const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
-    engine::ui::PaintText(
-        *texture, font, lettering.text,
-        {.ink = lettering.ink, .bold = true, .margin = height / 10, .largestSize = height * 2 / 3});
+    // Painted when first drawn: a town has dozens of boards, and a headless run draws none of them.
+    texture->PaintWhenFirstUsed(
+        [board, text = std::string(lettering.text), ink = lettering.ink, height](engine::Texture& canvas) {
+            canvas.Fill({board.r, board.g, board.b, 1.0f});
+            const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
+            engine::ui::PaintText(
+                canvas, font, text,
+                {.ink = ink, .bold = true, .margin = height / 10, .largestSize = height * 2 / 3});
+        });
     return texture;
 }
 

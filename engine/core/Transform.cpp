@@ -23,8 +23,20 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
-    const glm::vec3 radians = glm::radians(degrees);
-    return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
+    // Yaw, then pitch, then roll (Y X Z), composed from half angles: a fraction of the cost of building the
+    // rotation matrix and converting it back, which a component setting its angles every frame pays.
+    const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    const float cx = std::cos(half.x), sx = std::sin(half.x);
+    const float cy = std::cos(half.y), sy = std::sin(half.y);
+    const float cz = std::cos(half.z), sz = std::sin(half.z);
+    glm::quat q(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+                cy * cx * sz - sy * sx * cz);
+    // Of q and -q (the same rotation), keep the one whose largest part is positive, first of w, x, y, z on a
+    // tie, as converting from the matrix gave.
+    float largest = q.w;
+    for (const float part : {q.x, q.y, q.z})
+        if (std::abs(part) > std::abs(largest)) largest = part;
+    return largest < 0.0f ? -q : q;
 }
 
 glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ public:
     bool filterNearest() const { return m_FilterNearest; }
     void SetFilterNearest(bool nearest) { m_FilterNearest = nearest; }
 
-    const std::vector<std::uint8_t>& pixels() const { return m_Pixels; }
+    const std::vector<std::uint8_t>& pixels() const {
+        Realize();
+        return m_Pixels;
+    }
     // Write access; marks the texture for upload.
     std::vector<std::uint8_t>& EditPixels();
     void SetPixel(int x, int y, std::uint32_t rgba);
@@ -41,15 +45,23 @@ public:
     void Fill(const glm::vec4& color);
     std::uint32_t GetPixel(int x, int y) const;
     void Resize(int width, int height);
+    // Paints the pixels the first time anything reads or writes them, in place of what they hold now: a
+    // texture that is never drawn (a headless run's) then costs neither the painting nor the memory. Painting
+    // does not count as a change, so the renderer uploads the painted pixels once.
+    void PaintWhenFirstUsed(std::function<void(Texture&)> paint);
 
 private:
+    // Makes the pixels, zeroed, and paints them if a painter waits; both are deferred until first use.
+    void Realize() const;
+
     std::string m_Name;
     int m_Width;
     int m_Height;
     std::uint64_t m_Version = 1;
     bool m_IsRenderTarget = false;
     bool m_FilterNearest = false;
-    std::vector<std::uint8_t> m_Pixels;
+    mutable std::vector<std::uint8_t> m_Pixels;  // empty until first used
+    mutable std::function<void(Texture&)> m_Painter;
     Lifetime m_Lifetime;
 };
 

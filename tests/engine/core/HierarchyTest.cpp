@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/string_cast.hpp>
 
@@ -116,6 +118,23 @@ TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
         transform.SetEulerAngles(angles);
         EXPECT_TRUE(Near(Transform::EulerToQuaternion(transform.eulerAngles()) * glm::vec3(1, 2, 3),
                          Transform::EulerToQuaternion(angles) * glm::vec3(1, 2, 3)));
+    }
+}
+
+TEST(EulerAnglesTest, TurnAboutYThenXThenZWithTheLargestPartPositive) {
+    const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    for (const glm::vec3& angles : {glm::vec3{90, 0, 0}, glm::vec3{0, 90, 0}, glm::vec3{30, 45, 60},
+                                    glm::vec3{-80, 170, 10}, glm::vec3{10, 200, 350}, glm::vec3{0, 360, 0}}) {
+        SCOPED_TRACE(glm::to_string(angles));
+        const glm::vec3 r = glm::radians(angles);
+        const glm::quat expected = glm::angleAxis(r.y, y) * glm::angleAxis(r.x, x) * glm::angleAxis(r.z, z);
+        const glm::quat q = Transform::EulerToQuaternion(angles);
+        EXPECT_TRUE(Near(q * glm::vec3(1, 2, 3), expected * glm::vec3(1, 2, 3)));
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
+        float largest = q.w;
+        for (const float part : {q.x, q.y, q.z})
+            if (std::abs(part) > std::abs(largest)) largest = part;
+        EXPECT_GT(largest, 0.0f) << "one sign for each rotation, so equal turns give equal quaternions";
     }
 }
 
