@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficComponent.h"
 #include "game/common/FadeSystem.h"
+#include "game/common/PathEvents.h"
 #include "game/common/PopupManager.h"
-#include "game/guide/DirectionalArrow.h"
 #include "game/guide/PathSystem.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
@@ -36,7 +36,7 @@ void PlayerManager::OnEnable() {
 void PlayerManager::Start() {
     VehicleManager::OnVehicleEnter += engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
     VehicleManager::OnVehicleExit += engine::Bind(this, &PlayerManager::PlayerExitVehicle);
-    PathSystem::PathStatus += engine::Bind(this, &PlayerManager::PathStatus);
+    PathStatusChanged += engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = true;
     PlayerStatus(true);
 }
@@ -49,7 +49,7 @@ void PlayerManager::OnDestroy() {
     if (!m_Subscribed) return;
     VehicleManager::OnVehicleEnter -= engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
     VehicleManager::OnVehicleExit -= engine::Bind(this, &PlayerManager::PlayerExitVehicle);
-    PathSystem::PathStatus -= engine::Bind(this, &PlayerManager::PathStatus);
+    PathStatusChanged -= engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = false;
 }
 

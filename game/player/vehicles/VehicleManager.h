@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/FollowCamera.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,6 @@
 #include "sdk/core/singleton/Singleton.h"
 
 class Collectable;
-class DirectionalArrow;
 class IdleVehicle;
 
 // Swaps the parked vehicles for the driven one and back, and carries the loaded items between them. It owns
@@ -37,8 +37,8 @@ public:
 
     // Found on the object tagged "TrafficSystem" on the first frame.
     engine::Ref<engine::TrafficComponent> trafficComponent;
-    // The path arrow shown while driving.
-    engine::Ref<DirectionalArrow> dirArrow;
+    // The path arrow shown while driving (a DirectionalArrow).
+    engine::Ref<engine::Component> dirArrow;
     // A copy of the items loaded at the last entry.
     std::vector<engine::Ref<Collectable>> collectedObjects;
     // The driven vehicle's object; empty while on foot (the water reset reads it).
@@ -60,7 +60,7 @@ public:
     void CameraDelay();
     void CollectableObjAdd(IdleVehicle& vehicle);
     void ActiveObj();
-    // Subscribed to PathSystem::PathStatus.
+    // Subscribed to PathStatusChanged.
     void PathStatus(bool status);
 
     // A driveable version of this parked vehicle exists.
