@@ -9,7 +9,6 @@
 #include "game/common/FadeSystem.h"
 #include "game/common/PathEvents.h"
 #include "game/common/PopupManager.h"
-#include "game/guide/PathSystem.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/storage/interaction/RaySystem.h"
@@ -59,7 +58,6 @@ void PlayerManager::FollowWithTraffic() {
 
 void PlayerManager::PlayerStatus(bool state) {
     FadeSystem::Instance().FadeOut(kShowFadeSeconds);
-    PathSystem::Instance().player = center;
     FollowWithTraffic();
 
     const PopupManager& popups = PopupManager::Instance();

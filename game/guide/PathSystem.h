@@ -11,7 +11,7 @@ public:
     // True when a path is set, false when it is cleared; the arrows show and hide with it.
     static inline engine::Event<bool>& PathStatus = PathStatusChanged;
 
-    // The player's reference point, kept up to date by the player.
+    // The player's reference point, handed over by the scene builder.
     engine::Ref<engine::Transform> player;
     // Where the path leads, or empty.
     engine::Ref<engine::Transform> target;
