@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficComponent.h"
 #include "game/common/FadeSystem.h"
+#include "game/common/ParkedVehicle.h"
 #include "game/common/PathEvents.h"
 #include "game/common/PopupManager.h"
-#include "game/player/vehicles/IdleVehicle.h"
-#include "game/player/vehicles/VehicleManager.h"
+#include "game/common/VehicleEvents.h"
 #include "game/storage/interaction/RaySystem.h"
 #include "sdk/core/storage/StorageManager.h"
 
@@ -33,8 +33,8 @@ void PlayerManager::OnEnable() {
 }
 
 void PlayerManager::Start() {
-    VehicleManager::OnVehicleEnter += engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
-    VehicleManager::OnVehicleExit += engine::Bind(this, &PlayerManager::PlayerExitVehicle);
+    VehicleEntered += engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
+    VehicleExited += engine::Bind(this, &PlayerManager::PlayerExitVehicle);
     PathStatusChanged += engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = true;
     PlayerStatus(true);
@@ -46,8 +46,8 @@ void PlayerManager::Update() {
 
 void PlayerManager::OnDestroy() {
     if (!m_Subscribed) return;
-    VehicleManager::OnVehicleEnter -= engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
-    VehicleManager::OnVehicleExit -= engine::Bind(this, &PlayerManager::PlayerExitVehicle);
+    VehicleEntered -= engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
+    VehicleExited -= engine::Bind(this, &PlayerManager::PlayerExitVehicle);
     PathStatusChanged -= engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = false;
 }
@@ -82,7 +82,7 @@ void PlayerManager::PlayerExitVehicle(engine::Transform& vehicle) {
     }
 
     engine::Transform* body = transform().GetChild(kBodyChildIndex);
-    const IdleVehicle* parked = vehicle.gameObject().GetComponent<IdleVehicle>();
+    const ParkedVehicle* parked = vehicle.gameObject().GetComponent<ParkedVehicle>();
     const engine::Transform* spawnPoints = parked != nullptr ? parked->spawnPoints.Get() : nullptr;
     const engine::Transform* spawnPoint = spawnPoints != nullptr ? spawnPoints->GetChild(0) : nullptr;
     if (body == nullptr || spawnPoint == nullptr) {

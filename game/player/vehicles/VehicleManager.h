@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/traffic/TrafficComponent.h"
 #include "engine/vehicle/VehicleRegistry.h"
+#include "game/common/VehicleEvents.h"
 #include "game/player/vehicles/DriverInput.h"
 #include "sdk/core/singleton/Singleton.h"
 
@@ -26,9 +27,9 @@ public:
     VehicleManager();
 
     // Raised with the new parked vehicle after leaving a vehicle.
-    static inline engine::Event<engine::Transform&> OnVehicleExit;
+    static inline engine::Event<engine::Transform&>& OnVehicleExit = VehicleExited;
     // Raised with the parked vehicle being entered.
-    static inline engine::Event<engine::Transform&> OnVehicleEnter;
+    static inline engine::Event<engine::Transform&>& OnVehicleEnter = VehicleEntered;
 
     static constexpr const char* kTrafficSystemTag = "TrafficSystem";
     static constexpr const char* kTrunkName = "VehicleTrunk";
