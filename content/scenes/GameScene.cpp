@@ -127,6 +127,7 @@ void BuildSoundManager(engine::Scene& scene) {
 struct GameManagers {
     PopupManager& popups;
     AuctionManager& auctions;
+    PathSystem& path;
 };
 
 // The game's own single instances that the town does not carry.
@@ -138,7 +139,7 @@ GameManagers BuildGameManagers(engine::Scene& scene) {
     auto& popups = child("PopupManager").AddComponent<PopupManager>();
     auto& auctions = child("AuctionManager").AddComponent<AuctionManager>();
     child("DataManager").AddComponent<DataManager>();
-    child("PathSystem").AddComponent<PathSystem>();
+    auto& path = child("PathSystem").AddComponent<PathSystem>();
     // Leads the way to the shown location marker: the signed auction's site, then the pawn shop.
     child("RouteGuide").AddComponent<RouteGuide>();
     child("InputSystem").AddComponent<FPS::InputSystem>();
@@ -160,7 +161,7 @@ GameManagers BuildGameManagers(engine::Scene& scene) {
         sounds.pickSound = clips->Get(GameSound::Pick);
         sounds.popUpSound = clips->Get(GameSound::Pop);
     }
-    return {popups, auctions};
+    return {popups, auctions, path};
 }
 
 // The town with its sites, the player and the parked pickup; the catalogue's auctions are held at its sites.
@@ -277,6 +278,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSoundManager(scene);
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
+    // The route guidance measures from the player's reference point.
+    if (PlayerManager* player = town.player.Get()) game.path.player = player->center;
     CheckGameDataIsPlayable(engine::Engine::Get(), game.auctions.auctionDetail.size());
     BuildGameInterface(scene, town, game);
     const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups);

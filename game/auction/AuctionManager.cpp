@@ -4,6 +4,7 @@
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/common/PopupManager.h"
+#include "game/storage/StorageRoom.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdPlacements.h"
 #include "sdk/ads/AdsManager.h"
@@ -97,6 +98,24 @@ void AuctionManager::ShowInterstitialCounterAd() {
     if (!VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded()) return;
     ForcedAd::Instance().ShowAdBreak();
     adShowTimer = Now();
+}
+
+const std::string* AuctionManager::ContentsInProgress() const {
+    return currAuctionDetail ? &currAuctionDetail->auctionItems : nullptr;
+}
+
+std::optional<UnitAuctions::Unit> AuctionManager::UnitOf(std::string_view auctionName) const {
+    for (const AuctionDetail& auction : auctionDetail) {
+        if (auction.signInDetails.placeName != auctionName) continue;
+        return Unit{auction.auctionPoint ? auction.auctionPoint->storageRoom.Get() : nullptr,
+                    auction.auctionItems};
+    }
+    return std::nullopt;
+}
+
+void AuctionManager::OnAwakeEvent() {
+    Singleton::OnAwakeEvent();
+    UnitAuctions::SetCurrent(this);
 }
 
 void AuctionManager::OnEnable() {

@@ -6,11 +6,12 @@
 
 #include "game/auction/AuctionDetail.h"
 #include "game/auction/AuctionStatus.h"
+#include "game/storage/UnitAuctions.h"
 #include "sdk/core/singleton/Singleton.h"
 
 // Holds the catalogue and the auction in progress, stores each auction's status, and paces the ads shown
-// around auctions.
-class AuctionManager : public VelmoraSDKSlim::Singleton<AuctionManager> {
+// around auctions. It tells the storage units which contents they hold.
+class AuctionManager : public VelmoraSDKSlim::Singleton<AuctionManager>, public UnitAuctions {
 public:
     // At most one ad break is attempted per this many seconds of play.
     static constexpr double kAdBreakInterval = 90.0;
@@ -50,7 +51,11 @@ public:
     // The paced ad break, when an interstitial is loaded.
     void ShowInterstitialCounterAd();
 
+    const std::string* ContentsInProgress() const override;
+    std::optional<Unit> UnitOf(std::string_view auctionName) const override;
+
 protected:
+    void OnAwakeEvent() override;
     void OnEnable() override;
     void Update() override;
 };

@@ -212,7 +212,8 @@ void AuctionPoint::CheckWinner() {
 void AuctionPoint::RecordPurchase() {
     const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
     StorageItemPack* pack = storageRoom ? storageRoom->auctionItems.Get() : nullptr;
-    if (current && pack != nullptr) WonUnitKeeper::Instance().RecordPurchase(*current, *pack);
+    if (current && pack != nullptr)
+        WonUnitKeeper::Instance().RecordPurchase(current->signInDetails.placeName, *pack);
 }
 
 void AuctionPoint::TabDelay() {

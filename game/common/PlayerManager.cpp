@@ -9,11 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/traffic/TrafficComponent.h"
 #include "game/common/FadeSystem.h"
+#include "game/common/ParkedVehicle.h"
+#include "game/common/PathEvents.h"
 #include "game/common/PopupManager.h"
-#include "game/guide/DirectionalArrow.h"
-#include "game/guide/PathSystem.h"
-#include "game/player/vehicles/IdleVehicle.h"
-#include "game/player/vehicles/VehicleManager.h"
+#include "game/common/VehicleEvents.h"
 #include "game/storage/interaction/RaySystem.h"
 #include "sdk/core/storage/StorageManager.h"
 
@@ -49,9 +48,9 @@ void PlayerManager::OnEnable() {
 }
 
 void PlayerManager::Start() {
-    VehicleManager::OnVehicleEnter += engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
-    VehicleManager::OnVehicleExit += engine::Bind(this, &PlayerManager::PlayerExitVehicle);
-    PathSystem::PathStatus += engine::Bind(this, &PlayerManager::PathStatus);
+    VehicleEntered += engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
+    VehicleExited += engine::Bind(this, &PlayerManager::PlayerExitVehicle);
+    PathStatusChanged += engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = true;
     PlayerStatus(true);
 }
@@ -62,9 +61,9 @@ void PlayerManager::Update() {
 
 void PlayerManager::OnDestroy() {
     if (!m_Subscribed) return;
-    VehicleManager::OnVehicleEnter -= engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
-    VehicleManager::OnVehicleExit -= engine::Bind(this, &PlayerManager::PlayerExitVehicle);
-    PathSystem::PathStatus -= engine::Bind(this, &PlayerManager::PathStatus);
+    VehicleEntered -= engine::Bind(this, &PlayerManager::PlayerEnterVehicle);
+    VehicleExited -= engine::Bind(this, &PlayerManager::PlayerExitVehicle);
+    PathStatusChanged -= engine::Bind(this, &PlayerManager::PathStatus);
     m_Subscribed = false;
 }
 
@@ -74,7 +73,6 @@ void PlayerManager::FollowWithTraffic() {
 
 void PlayerManager::PlayerStatus(bool state) {
     FadeSystem::Instance().FadeOut(kShowFadeSeconds);
-    PathSystem::Instance().player = center;
     FollowWithTraffic();
 
     const PopupManager& popups = PopupManager::Instance();
@@ -122,7 +120,7 @@ void PlayerManager::PlayerExitVehicle(engine::Transform& vehicle) {
     }
 
     engine::Transform* body = transform().GetChild(kBodyChildIndex);
-    const IdleVehicle* parked = vehicle.gameObject().GetComponent<IdleVehicle>();
+    const ParkedVehicle* parked = vehicle.gameObject().GetComponent<ParkedVehicle>();
     const engine::Transform* spawnPoints = parked != nullptr ? parked->spawnPoints.Get() : nullptr;
     const engine::Transform* spawnPoint = spawnPoints != nullptr ? spawnPoints->GetChild(0) : nullptr;
     if (body == nullptr || spawnPoint == nullptr) {

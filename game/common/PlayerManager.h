@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/common/InputSystem.h"
+#include "game/common/ToolHand.h"
 #include "sdk/core/singleton/Singleton.h"
 
 namespace engine {
@@ -13,9 +15,7 @@ class Rigidbody;
 class TrafficComponent;
 }  // namespace engine
 
-class DirectionalArrow;
 class RaySystem;
-class ToolManager;
 
 // The on-foot player: shows and hides it (auctions, the shop screen, driving), knows what its hand
 // carries, hands over to and from a vehicle, switches the follow-camera presets and makes the one-time
@@ -29,12 +29,13 @@ public:
 
     // Scene data.
     engine::Ref<RaySystem> raySystem;
-    engine::Ref<ToolManager> TM;
+    engine::Ref<ToolHand> TM;
     // The road traffic's player reference; found on the object tagged "TrafficSystem" when enabled.
     engine::Ref<engine::TrafficComponent> trafficComponent;
     // The hold point carried items hang from.
     engine::Ref<engine::Rigidbody> jointPoint;
-    engine::Ref<DirectionalArrow> dirArrow;
+    // The on-foot path arrow (a DirectionalArrow), shown while a path is set.
+    engine::Ref<engine::Component> dirArrow;
     // The carried item, or empty.
     engine::Ref<engine::Transform> objectHolder;
     // Whether the player may walk and look; handed to the walker every frame.

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/events/Event.h"
+#include "game/common/PathEvents.h"
 #include "sdk/core/singleton/Singleton.h"
 
 // The way-marker target: while a target is set, the path arrows on foot and in the vehicle point the way to
@@ -16,9 +16,9 @@
 class PathSystem : public VelmoraSDKSlim::Singleton<PathSystem> {
 public:
     // True when a path is set, false when it is cleared; the arrows show and hide with it.
-    static inline engine::Event<bool> PathStatus;
+    static inline engine::Event<bool>& PathStatus = PathStatusChanged;
 
-    // The player's reference point, kept up to date by the player.
+    // The player's reference point, handed over by the scene builder.
     engine::Ref<engine::Transform> player;
     // Where the path leads, or empty.
     engine::Ref<engine::Transform> target;

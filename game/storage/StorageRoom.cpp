@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
-#include "game/auction/AuctionManager.h"
 #include "game/storage/IDoorSystem.h"
 #include "game/storage/StorageItemPack.h"
+#include "game/storage/UnitAuctions.h"
 #include "game/storage/WonUnitKeeper.h"
 
 namespace {
@@ -34,13 +34,14 @@ void StorageRoom::ActivateStorageItem() {
 
 void StorageRoom::SpawnItems() {
     if (auctionItems) return;
-    const auto& auction = AuctionManager::Instance().currAuctionDetail;
-    if (!auction) {
+    const UnitAuctions* auctions = UnitAuctions::Current();
+    const std::string* contents = auctions != nullptr ? auctions->ContentsInProgress() : nullptr;
+    if (contents == nullptr) {
         engine::Engine::Get().log().Error("Storage unit '" + gameObject().name() +
                                           "' opened with no auction in progress");
         return;
     }
-    SpawnContents(auction->auctionItems);
+    SpawnContents(*contents);
 }
 
 StorageItemPack* StorageRoom::ReopenWith(const std::string& contentsTemplate) {

@@ -5,24 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonText.h"
 #include "engine/loop/Engine.h"
-#include "game/auction/AuctionDetail.h"
-#include "game/auction/AuctionManager.h"
-#include "game/auction/AuctionPoint.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/StorageItemPack.h"
 #include "game/storage/StorageRoom.h"
+#include "game/storage/UnitAuctions.h"
 
 namespace {
 
 std::string KeyOf(std::string_view auctionName) {
     return WonUnitKeeper::kKeyPrefix + std::string(auctionName);
-}
-
-const AuctionDetail* FindAuction(std::string_view name) {
-    for (const AuctionDetail& auction : AuctionManager::Instance().auctionDetail) {
-        if (auction.signInDetails.placeName == name) return &auction;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -31,16 +22,15 @@ void WonUnitKeeper::Start() {
     RestorePurchases();
 }
 
-void WonUnitKeeper::RecordPurchase(const AuctionDetail& auction, StorageItemPack& pack) {
+void WonUnitKeeper::RecordPurchase(const std::string& auctionName, StorageItemPack& pack) {
     Purchase purchase;
     purchase.pack = &pack;
     for (std::size_t slot = 0; slot < pack.collectable.size(); ++slot) {
         if (const Collectable* item = pack.collectable[slot].Get())
             purchase.unsold[slot] = {item->itemDetails.itemName, item->itemDetails.itemPrice};
     }
-    const std::string& name = auction.signInDetails.placeName;
-    Store(name, purchase);
-    m_Purchases[name] = std::move(purchase);
+    Store(auctionName, purchase);
+    m_Purchases[auctionName] = std::move(purchase);
 }
 
 void WonUnitKeeper::ItemSold(const Collectable& item) {
@@ -93,10 +83,10 @@ void WonUnitKeeper::RestorePurchases() {
 }
 
 bool WonUnitKeeper::Restore(const std::string& auctionName, const std::string& stored) {
-    const AuctionDetail* auction = FindAuction(auctionName);
-    StorageRoom* room = nullptr;
-    if (auction != nullptr && auction->auctionPoint) room = auction->auctionPoint->storageRoom.Get();
-    if (room == nullptr) return false;
+    const UnitAuctions* auctions = UnitAuctions::Current();
+    const std::optional<UnitAuctions::Unit> unit =
+        auctions != nullptr ? auctions->UnitOf(auctionName) : std::nullopt;
+    if (!unit || unit->room == nullptr) return false;
 
     const nlohmann::json items = nlohmann::json::parse(stored, nullptr, false);
     if (!items.is_array()) return false;
@@ -111,7 +101,7 @@ bool WonUnitKeeper::Restore(const std::string& auctionName, const std::string& s
                                                             item["price"].get<int>()};
     }
 
-    StorageItemPack* pack = room->ReopenWith(auction->auctionItems);
+    StorageItemPack* pack = unit->room->ReopenWith(unit->contentsTemplate);
     if (pack == nullptr) return false;
     // The contents are made afresh from their template: the sold items go again, the others take the prices
     // drawn when the unit was won.

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "sdk/core/singleton/Singleton.h"
 
-struct AuctionDetail;
 class Collectable;
 class StorageItemPack;
 
@@ -18,8 +17,9 @@ class WonUnitKeeper : public VelmoraSDKSlim::Singleton<WonUnitKeeper> {
 public:
     static constexpr const char* kKeyPrefix = "WonUnit/";
 
-    // The auction was won and paid for: the pack's items, as priced now, are the purchase.
-    void RecordPurchase(const AuctionDetail& auction, StorageItemPack& pack);
+    // The auction named `auctionName` was won and paid for: the pack's items, as priced now, are the
+    // purchase.
+    void RecordPurchase(const std::string& auctionName, StorageItemPack& pack);
     // The item was sold: it is no longer part of its purchase.
     void ItemSold(const Collectable& item);
     // The game put the pack away (its unit closed over it): its purchase is over.

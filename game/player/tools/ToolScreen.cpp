@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "game/common/InputSystem.h"
 #include "game/common/PlayerManager.h"
-#include "game/player/tools/ToolManager.h"
 #include "game/storage/interaction/RaySystem.h"
 
 namespace {
@@ -44,7 +43,7 @@ void ToolScreen::SelectTool(std::string_view toolName) {
     ToolContainer();
     const std::optional<ToolType> tool = ParseTool(toolName);
     if (!tool) return;
-    if (ToolManager* tools = PlayerManager::Instance().TM.Get()) tools->SelectTool(*tool);
+    if (ToolHand* tools = PlayerManager::Instance().TM.Get()) tools->SelectTool(*tool);
     ToolFunction(*tool);
 }
 
@@ -91,6 +90,6 @@ void ToolScreen::SelectByKey(ToolType tool) {
     // A shortcut picks the tool without opening the panel; an open panel closes as a tool button closes it.
     if (engine::GameObject* panel = toolContainer.Get(); panel != nullptr && panel->activeSelf())
         ToolContainer();
-    if (ToolManager* tools = PlayerManager::Instance().TM.Get()) tools->SelectTool(tool);
+    if (ToolHand* tools = PlayerManager::Instance().TM.Get()) tools->SelectTool(tool);
     ToolFunction(tool);
 }

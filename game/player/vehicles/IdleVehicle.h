@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/common/ParkedVehicle.h"
 #include "game/storage/interaction/IReceiver.h"
 
 class Collectable;
 
 // A parked vehicle. Looking at it offers the enter button; entering gathers the items lying in its load bed
 // into the trunk and hands over to the driveable version of the vehicle.
-class IdleVehicle : public engine::Component, public IReceiver {
+class IdleVehicle : public ParkedVehicle, public IReceiver {
 public:
     static constexpr float kDefaultRadius = 5.0f;
 
@@ -22,8 +22,6 @@ public:
     engine::Ref<engine::Transform> vehicleTruck;
     // The centre of the load bed.
     engine::Ref<engine::Transform> truckPoint;
-    // Its first child is where the player stands after leaving the vehicle.
-    engine::Ref<engine::Transform> spawnPoints;
     // Gathering radius around the load-bed centre.
     float radius = kDefaultRadius;
     // The layers whose bodies are gathered (a layer mask).

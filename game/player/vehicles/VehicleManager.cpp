@@ -9,9 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/common/FadeSystem.h"
+#include "game/common/PathEvents.h"
 #include "game/common/PopupManager.h"
-#include "game/guide/DirectionalArrow.h"
-#include "game/guide/PathSystem.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleNames.h"
 #include "game/storage/Collectable.h"
@@ -32,7 +31,7 @@ VehicleManager::VehicleManager()
 void VehicleManager::Start() {
     if (IsDestroyed()) return;
     OnVehicleEnter += engine::Bind(this, &VehicleManager::SelectVehicle);
-    PathSystem::PathStatus += engine::Bind(this, &VehicleManager::PathStatus);
+    PathStatusChanged += engine::Bind(this, &VehicleManager::PathStatus);
     m_Subscribed = true;
 
     const engine::SceneManager& scenes = engine::Engine::Get().scenes();
@@ -54,7 +53,7 @@ void VehicleManager::Update() {
 void VehicleManager::OnDestroy() {
     if (!m_Subscribed) return;
     OnVehicleEnter -= engine::Bind(this, &VehicleManager::SelectVehicle);
-    PathSystem::PathStatus -= engine::Bind(this, &VehicleManager::PathStatus);
+    PathStatusChanged -= engine::Bind(this, &VehicleManager::PathStatus);
     m_Subscribed = false;
 }
 
@@ -160,7 +159,7 @@ void VehicleManager::ActiveObj() {
 }
 
 void VehicleManager::PathStatus(bool status) {
-    if (DirectionalArrow* arrow = dirArrow.Get()) arrow->gameObject().SetActive(status);
+    if (engine::Component* arrow = dirArrow.Get()) arrow->gameObject().SetActive(status);
 }
 
 engine::Camera* VehicleManager::ActiveCamera() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/FollowCamera.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -11,11 +12,11 @@
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/traffic/TrafficComponent.h"
 #include "engine/vehicle/VehicleRegistry.h"
+#include "game/common/VehicleEvents.h"
 #include "game/player/vehicles/DriverInput.h"
 #include "sdk/core/singleton/Singleton.h"
 
 class Collectable;
-class DirectionalArrow;
 class IdleVehicle;
 
 // Swaps the parked vehicles for the driven one and back, and carries the loaded items between them. It owns
@@ -26,9 +27,9 @@ public:
     VehicleManager();
 
     // Raised with the new parked vehicle after leaving a vehicle.
-    static inline engine::Event<engine::Transform&> OnVehicleExit;
+    static inline engine::Event<engine::Transform&>& OnVehicleExit = VehicleExited;
     // Raised with the parked vehicle being entered.
-    static inline engine::Event<engine::Transform&> OnVehicleEnter;
+    static inline engine::Event<engine::Transform&>& OnVehicleEnter = VehicleEntered;
 
     static constexpr const char* kTrafficSystemTag = "TrafficSystem";
     static constexpr const char* kTrunkName = "VehicleTrunk";
@@ -37,8 +38,8 @@ public:
 
     // Found on the object tagged "TrafficSystem" on the first frame.
     engine::Ref<engine::TrafficComponent> trafficComponent;
-    // The path arrow shown while driving.
-    engine::Ref<DirectionalArrow> dirArrow;
+    // The path arrow shown while driving (a DirectionalArrow).
+    engine::Ref<engine::Component> dirArrow;
     // A copy of the items loaded at the last entry.
     std::vector<engine::Ref<Collectable>> collectedObjects;
     // The driven vehicle's object; empty while on foot (the water reset reads it).
@@ -60,7 +61,7 @@ public:
     void CameraDelay();
     void CollectableObjAdd(IdleVehicle& vehicle);
     void ActiveObj();
-    // Subscribed to PathSystem::PathStatus.
+    // Subscribed to PathStatusChanged.
     void PathStatus(bool status);
 
     // A driveable version of this parked vehicle exists.

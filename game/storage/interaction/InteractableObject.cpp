@@ -6,7 +6,6 @@
 #include "engine/loop/Engine.h"
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
-#include "game/player/tools/ToolManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 
 void InteractableObject::PreInteraction(bool state) {
@@ -30,7 +29,7 @@ IReceiver* InteractableObject::FindPreReceiver() {
 
 void InteractableObject::Interact(engine::Transform* /*obj*/) {
     PlayerManager& player = PlayerManager::Instance();
-    ToolManager* tools = player.TM.Get();
+    ToolHand* tools = player.TM.Get();
     const ToolType tool = tools != nullptr ? tools->toolType : ToolType::Hand;
     if (tool == ToolType::Hand && !player.IsHandEmpty()) return;
     if (isHighlighted && tool == toolType) {

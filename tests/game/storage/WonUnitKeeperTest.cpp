@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
-#include "game/storage/DataManager.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "game/storage/StorageItemPack.h"
 #include "game/storage/StorageRoom.h"
 #include "game/storage/WonUnitKeeper.h"
@@ -65,7 +65,7 @@ public:
         AuctionManager::Instance().currAuctionDetail = m_Auction;
         m_Room->ShutterState(true);
         m_Room->ActivateStorageItem();
-        WonUnitKeeper::Instance().RecordPurchase(m_Auction, *m_Room->auctionItems);
+        WonUnitKeeper::Instance().RecordPurchase(m_Auction.signInDetails.placeName, *m_Room->auctionItems);
         AuctionManager::Instance().currAuctionDetail.reset();
         Step();
     }
