@@ -105,6 +105,19 @@ CommandLineError BadValue(std::string_view option, std::string_view value, std::
     return Error(std::string(option) + ": '" + std::string(value) + "' is not " + std::string(what));
 }
 
+// The rest of a command that takes nothing but `--data-dir DIR`.
+std::optional<CommandLineError> ReadDataDirectoryOnly(ArgumentReader& reader,
+                                                      std::optional<std::filesystem::path>& dataDirectory) {
+    while (!reader.Done()) {
+        const std::string_view argument = reader.Take();
+        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
+        const std::optional<std::string_view> value = reader.TakeValue();
+        if (!value || value->empty()) return MissingValue(argument, "a folder");
+        dataDirectory = std::filesystem::path(std::string(*value));
+    }
+    return std::nullopt;
+}
+
 std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
     PrefsOptions options;
     const std::optional<std::string_view> action = reader.TakeValue();
@@ -121,13 +134,7 @@ std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
     } else {
         return Error("unknown prefs action '" + std::string(*action) + "'");
     }
-    while (!reader.Done()) {
-        const std::string_view argument = reader.Take();
-        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
-        const std::optional<std::string_view> value = reader.TakeValue();
-        if (!value || value->empty()) return MissingValue(argument, "a folder");
-        options.dataDirectory = std::filesystem::path(std::string(*value));
-    }
+    if (auto error = ReadDataDirectoryOnly(reader, options.dataDirectory)) return *error;
     return options;
 }
 
@@ -162,13 +169,7 @@ std::variant<Command, CommandLineError> ParseOutbox(ArgumentReader& reader) {
     if (!action) return Error("outbox needs an action: summary");
     if (*action != "summary") return Error("unknown outbox action '" + std::string(*action) + "'");
     OutboxOptions options;
-    while (!reader.Done()) {
-        const std::string_view argument = reader.Take();
-        if (argument != "--data-dir") return Error("unknown argument '" + std::string(argument) + "'");
-        const std::optional<std::string_view> value = reader.TakeValue();
-        if (!value || value->empty()) return MissingValue(argument, "a folder");
-        options.dataDirectory = std::filesystem::path(std::string(*value));
-    }
+    if (auto error = ReadDataDirectoryOnly(reader, options.dataDirectory)) return *error;
     return options;
 }
 

@@ -11,9 +11,9 @@ using app::economy::AuctionSample;
 // A lost auction costs its fee and fetches nothing; a won one costs the fee and the final price.
 TEST(TierSummaryTest, AWinCountsItsPriceAndItsItemsALossOnlyItsFee) {
     const std::vector<AuctionSample> samples{
-        {.tier = 2, .won = true, .fee = 100, .finalPrice = 200, .saleValue = 500},
-        {.tier = 1, .won = true, .fee = 10, .finalPrice = 20, .saleValue = 50},
-        {.tier = 1, .won = false, .fee = 10, .finalPrice = 25, .saleValue = 80},
+        {.tier = 2, .place = "Harbor", .won = true, .fee = 100, .finalPrice = 200, .saleValue = 500},
+        {.tier = 1, .place = "Maple", .won = true, .fee = 10, .finalPrice = 20, .saleValue = 50},
+        {.tier = 1, .place = "Oak", .won = false, .fee = 10, .finalPrice = 25, .saleValue = 80},
     };
     const auto tiers = app::economy::SummariseByTier(samples);
     ASSERT_EQ(tiers.size(), 2u);
