@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ads/settings/AdsMediationEditor.h"
 #include "sdk/core/settings/GeneralEditor.h"
 #include "sdk/core/singleton/SingletonAsset.h"
 
@@ -9,10 +10,12 @@ namespace VelmoraSDKSlim {
 class GameSettings : public SingletonAsset<GameSettings> {
 public:
     GeneralEditor General;
+    AdsMediationEditor AdsMediation;
 
     template <class Visitor>
     void VisitFields(Visitor& visitor) {
         visitor("General", General);
+        visitor("AdsMediation", AdsMediation);
     }
 };
 
