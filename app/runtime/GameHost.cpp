@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "app/runtime/AdServices.h"
 #include "app/runtime/DataDirectory.h"
 #include "content/GameContent.h"
 #include "platform/haptics/RecordingHapticsClient.h"
@@ -47,6 +48,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     }
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
+    RegisterAdServices(*m_Engine, dataDirectory, seed);
     content::RegisterGameContent(*m_Engine);
 }
 

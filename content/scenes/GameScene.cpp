@@ -39,7 +39,15 @@
 #include "game/shop/ShopScreen.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"
+#include "boot/consent/AppTrackingTransparencyExample.h"
+#include "boot/consent/ConsentManager.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/consent/ConsentDialog.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/admob/AdmobBanner.h"
+#include "sdk/ads/admob/AdmobInterstitial.h"
+#include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"
@@ -51,13 +59,40 @@
 namespace content {
 
 namespace {
+// The ads manager with its AdMob network: the banner, and the interstitials and rewarded videos of the high
+// floor tried before the low one.
+void BuildAdsManager(engine::Scene& scene, engine::GameObject& managers) {
+    using namespace VelmoraSDKSlim;
+    engine::GameObject& ads = scene.CreateGameObject("AdsManager", &managers.transform());
+    engine::GameObject& network = scene.CreateGameObject("AdmobMediation", &ads.transform());
+    network.AddComponent<AdmobMediation>();
+    scene.CreateGameObject("AdmobBanner", &network.transform()).AddComponent<AdmobBanner>();
+    scene.CreateGameObject("AdmobInterstitial High", &network.transform()).AddComponent<AdmobInterstitial>();
+    scene.CreateGameObject("AdmobInterstitial Low", &network.transform())
+        .AddComponent<AdmobInterstitial>()
+        .interstitialPlacement = AdmobInterstitial::InterstitialPlacement::InterstitialLow;
+    scene.CreateGameObject("AdmobRewardVideo High", &network.transform()).AddComponent<AdmobRewardVideo>();
+    scene.CreateGameObject("AdmobRewardVideo Low", &network.transform())
+        .AddComponent<AdmobRewardVideo>()
+        .rewardedPlacement = AdmobRewardVideo::RewardedPlacement::RewardedLow;
+    ads.AddComponent<AdsManager>();
+}
+
+// The consent flow that starts the ads, and what the ad and consent clients draw over everything.
+void BuildConsentAndAdScreens(engine::Scene& scene) {
+    scene.CreateGameObject("ConsentManager").AddComponent<ConsentManager>();
+    scene.CreateGameObject("AppTrackingTransparency").AddComponent<AppTrackingTransparencyExample>();
+    scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
+    scene.CreateGameObject("Consent Dialog").AddComponent<platform::consent::ConsentDialog>();
+}
+
 void BuildManagers(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Managers");
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
     scene.CreateGameObject("StorageManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::StorageManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
-    scene.CreateGameObject("AdsManager", &root.transform()).AddComponent<VelmoraSDKSlim::AdsManager>();
+    BuildAdsManager(scene, root);
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
     scene.CreateGameObject("MenuManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::MenuManagerV1::MenuManager>();
@@ -222,6 +257,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGameInterface(scene, town, game);
     BuildMenus(scene, game.popups);
     BuildFadeImage(scene);
+    BuildConsentAndAdScreens(scene);
 }
 
 }  // namespace content

@@ -75,7 +75,7 @@ void AuctionManager::OnAuctionFinish(bool completedStatus) {
 void AuctionManager::ShowInterstitialAd() {
     VelmoraSDKSlim::AdsManager& ads = VelmoraSDKSlim::AdsManager::Instance();
     if (!ads.IsInterstitialLoaded()) return;
-    ads.ShowInterstitial(VelmoraSDKSlim::AdPlacements::None);
+    ads.ShowInterstitial();
     adShowTimer = Now();
 }
 

@@ -10,7 +10,8 @@ namespace platform::consent {
 // The consent client's behaviour, from the "consent" section of the services settings.
 struct ConsentClientSettings {
     bool inRegulatedRegion = false;  // where the device is, without debug settings
-    std::string deviceHashedId = "B3EEABB8EE11C2BE770B684D95219ECB";
+    // This device's hashed id, for debug settings that name test devices; unknown by default.
+    std::string deviceHashedId;
     double updateSeconds = 0.2;      // from an information request to its answer
     int failedUpdates = 0;           // the first this many information requests fail
     int failedFormLoads = 0;         // the first this many form loads fail

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/gamestate/TweenIds.h"
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
@@ -59,6 +60,7 @@ void GameManagerBase::SetDefaultFPS() {
 }
 
 void GameManagerBase::LevelLoaded() {
+    AdsManager::Instance().LevelLoaded();
     OnLevelLoaded.Raise();
 }
 
@@ -95,6 +97,7 @@ void GameManagerBase::LevelFailedNoContinue() {
     GameState = eGameState::GameOver;
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameOverSessionAttempts(storage.GameOverSessionAttempts() + 1);
+    AdsManager::Instance().LevelFailed();
     OnLevelFailedNoContinue.Raise();
 }
 
@@ -102,6 +105,7 @@ void GameManagerBase::LevelCompleted() {
     GameState = eGameState::Finished;
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameWonSessionAttempts(storage.GameWonSessionAttempts() + 1);
+    AdsManager::Instance().LevelCompleted();
     OnLevelCompleted.Raise();
 }
 
