@@ -31,7 +31,10 @@ nlohmann::json ToJson(const AutoplaySummary& summary) {
                         {"status_key", summary.statusKey},
                         {"items_loaded", summary.itemsLoaded},
                         {"items_sold", summary.itemsSold},
-                        {"sold_total", summary.soldTotal}};
+                        {"sold_total", summary.soldTotal},
+                        {"ads_shown", summary.adsShown},
+                        {"rewards", summary.rewards},
+                        {"reward_coins", summary.rewardCoins}};
     if (summary.result == AutoplaySummary::Result::Failed) {
         json["failed_step"] = summary.failedStep;
         json["reason"] = summary.failure;

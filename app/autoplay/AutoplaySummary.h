@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,13 +24,18 @@ struct AutoplaySummary {
     int itemsLoaded = 0;
     int itemsSold = 0;
     int soldTotal = 0;
+    // Ads the bot saw, by kind ("interstitial", "rewarded", "app_open"); rewarded videos watched to the end
+    // and the coins they paid.
+    std::map<std::string, int> adsShown;
+    int rewards = 0;
+    int rewardCoins = 0;
     // Why the run failed, and in which step.
     std::string failedStep;
     std::string failure;
 };
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
-// "status_key", "items_loaded", "items_sold", "sold_total"} and, for a failed run, "failed_step" and
+// "status_key", "items_loaded", "items_sold", "sold_total", "ads_shown", "rewards", "reward_coins"} and, for a failed run, "failed_step" and
 // "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
