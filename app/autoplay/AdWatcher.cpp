@@ -37,8 +37,9 @@ bool AdWatcher::HandleAd(BotContext& context) {
     if (!m_AdCounted) {
         m_AdCounted = true;
         m_Kind = ui.ReadText("Kind").value_or("");
-        ++context.summary().adsShown[m_Kind == "Rewarded video" ? "rewarded" : m_Kind == "App open ad" ? "app_open"
-                                                                                                       : "interstitial"];
+        ++context.summary().adsShown[m_Kind == "Rewarded video" ? "rewarded"
+                                     : m_Kind == "App open ad"  ? "app_open"
+                                                                : "interstitial"];
     }
     const std::string countdown = ui.ReadText("Countdown").value_or("");
     if (countdown == "Reward earned") m_RewardSeen = true;

@@ -35,8 +35,8 @@ struct AutoplaySummary {
 };
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
-// "status_key", "items_loaded", "items_sold", "sold_total", "ads_shown", "rewards", "reward_coins"} and, for a failed run, "failed_step" and
-// "reason".
+// "status_key", "items_loaded", "items_sold", "sold_total", "ads_shown", "rewards", "reward_coins"} and, for
+// a failed run, "failed_step" and "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
 }  // namespace app::autoplay

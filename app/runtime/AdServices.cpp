@@ -20,7 +20,8 @@ nlohmann::json ReadServicesOverrides(engine::Engine& engine, const std::filesyst
     if (!in) return nlohmann::json::object();
     nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        engine.log().Warning("'" + file.string() + "' is not a JSON object; the services keep their defaults");
+        engine.log().Warning("'" + file.string() +
+                             "' is not a JSON object; the services keep their defaults");
         return nlohmann::json::object();
     }
     return parsed;
@@ -32,13 +33,15 @@ nlohmann::json Section(const nlohmann::json& services, const char* name) {
 }
 }  // namespace
 
-void RegisterAdServices(engine::Engine& engine, const std::filesystem::path& dataDirectory, std::uint64_t seed) {
+void RegisterAdServices(engine::Engine& engine, const std::filesystem::path& dataDirectory,
+                        std::uint64_t seed) {
     const std::filesystem::path file = dataDirectory / "services.json";
     const nlohmann::json services = ReadServicesOverrides(engine, file);
     std::vector<std::string> warnings;
     auto ads = platform::ads::AdClientSettings::FromJson(Section(services, "ads"), warnings);
     auto consent = platform::consent::ConsentClientSettings::FromJson(Section(services, "consent"), warnings);
-    auto tracking = platform::tracking::TrackingAuthorization::FromJson(Section(services, "tracking"), warnings);
+    auto tracking =
+        platform::tracking::TrackingAuthorization::FromJson(Section(services, "tracking"), warnings);
     for (const std::string& warning : warnings)
         engine.log().Warning(file.string() + ": " + warning);
 

@@ -43,21 +43,22 @@ void ConsentManager::OnConsentInfoUpdated(const platform::consent::FormError* co
     platform::consent::ConsentClient* client = Client();
     if (client == nullptr) return;
     const ConsentStatus status = client->GetConsentStatus();
-    if (consentError == nullptr && status != ConsentStatus::Obtained && status != ConsentStatus::NotRequired) {
-        client->LoadAndShowConsentFormIfRequired([self = engine::Ref<ConsentManager>(this)](
-                                                     std::optional<platform::consent::FormError> error) {
-            ConsentManager* live = self.Get();
-            platform::consent::ConsentClient* answered = Client();
-            if (live == nullptr || answered == nullptr) return;
-            if (error) {
-                live->consentStatus = Status::ConsentError;
-            } else if (answered->CanRequestAds()) {
-                live->consentStatus = Status::ConsentObtaided;
-            } else {
-                // Dismissed and still refused: ask again at the next check rather than wait for ever.
-                live->consentStatus = Status::ConsentError;
-            }
-        });
+    if (consentError == nullptr && status != ConsentStatus::Obtained &&
+        status != ConsentStatus::NotRequired) {
+        client->LoadAndShowConsentFormIfRequired(
+            [self = engine::Ref<ConsentManager>(this)](std::optional<platform::consent::FormError> error) {
+                ConsentManager* live = self.Get();
+                platform::consent::ConsentClient* answered = Client();
+                if (live == nullptr || answered == nullptr) return;
+                if (error) {
+                    live->consentStatus = Status::ConsentError;
+                } else if (answered->CanRequestAds()) {
+                    live->consentStatus = Status::ConsentObtaided;
+                } else {
+                    // Dismissed and still refused: ask again at the next check rather than wait for ever.
+                    live->consentStatus = Status::ConsentError;
+                }
+            });
         return;
     }
     consentStatus = consentError != nullptr ? Status::ConsentError : Status::ConsentObtaided;
@@ -78,7 +79,8 @@ void ConsentManager::WaitingForConsent() {
             break;
         }
         case Status::None:
-        case Status::TryingForConsent: break;
+        case Status::TryingForConsent:
+            break;
     }
 }
 
@@ -107,7 +109,8 @@ void ConsentManager::ShowPrivacyOptionsForm() {
     client->LoadConsentForm([](std::optional<platform::consent::FormError> error) {
         platform::consent::ConsentClient* loaded = Client();
         if (error || loaded == nullptr) return;
-        loaded->ShowPrivacyOptionsForm([](std::optional<platform::consent::FormError>) { UpdatePrivacyButton(); });
+        loaded->ShowPrivacyOptionsForm(
+            [](std::optional<platform::consent::FormError>) { UpdatePrivacyButton(); });
     });
 }
 

@@ -1,10 +1,14 @@
 #include "content/scenes/GameScene.h"
 
+#include "boot/consent/AppTrackingTransparencyExample.h"
+#include "boot/consent/ConsentButton.h"
+#include "boot/consent/ConsentManager.h"
 #include "content/auctions/AuctionCatalogueLoader.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
 #include "content/data/PlayerSettings.h"
 #include "content/hud/GameHud.h"
+#include "content/hud/KeepClearOfBanner.h"
 #include "content/interface/AuctionScreens.h"
 #include "content/interface/FadeImage.h"
 #include "content/interface/HudClockAndTab.h"
@@ -39,11 +43,10 @@
 #include "game/shop/ShopScreen.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"
-#include "boot/consent/AppTrackingTransparencyExample.h"
-#include "boot/consent/ConsentManager.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/consent/ConsentDialog.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/BannerHelpManager.h"
 #include "sdk/ads/admob/AdmobBanner.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
@@ -76,14 +79,26 @@ void BuildAdsManager(engine::Scene& scene, engine::GameObject& managers) {
         .AddComponent<AdmobRewardVideo>()
         .rewardedPlacement = AdmobRewardVideo::RewardedPlacement::RewardedLow;
     ads.AddComponent<AdsManager>();
+    scene.CreateGameObject("BannerHelpManager", &managers.transform()).AddComponent<BannerHelpManager>();
 }
 
 // The consent flow that starts the ads, and what the ad and consent clients draw over everything.
-void BuildConsentAndAdScreens(engine::Scene& scene) {
+platform::ads::AdScreen& BuildConsentAndAdScreens(engine::Scene& scene) {
     scene.CreateGameObject("ConsentManager").AddComponent<ConsentManager>();
     scene.CreateGameObject("AppTrackingTransparency").AddComponent<AppTrackingTransparencyExample>();
-    scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
     scene.CreateGameObject("Consent Dialog").AddComponent<platform::consent::ConsentDialog>();
+    return scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
+}
+
+// The settings screen's privacy button, which opens the privacy-options form.
+void BuildPrivacyButton(engine::Transform& menus) {
+    engine::Transform* card = engine::ui::FindDeepChild(menus, "Screen_Settings");
+    if (card != nullptr) card = engine::ui::FindDeepChild(*card, "Card");
+    if (card == nullptr) return;
+    engine::ui::RectTransform& holder = engine::ui::CreateElement(card->gameObject().scene(), "Privacy", card);
+    engine::ui::Button& button =
+        menu_style::BigButton(holder, "Privacy Button", "PRIVACY", menu_style::k_Blue, -215.0f, {420.0f, 80.0f});
+    holder.gameObject().AddComponent<ConsentButton>()._privacyButton = &button;
 }
 
 void BuildManagers(engine::Scene& scene) {
@@ -187,9 +202,11 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
 // The game's panels over the town: the HUD's clock, catalogue button, on-foot controls (thumb stick, tools,
 // crosshair), driving controls and the interactions panel; above them the catalogue, auction and shop
 // screens.
-void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game) {
+void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game,
+                        platform::ads::AdScreen& adScreen) {
     PopupManager& popups = game.popups;
     engine::ui::RectTransform& hud = BuildGameHud(scene);
+    hud.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     BuildHudClockAndTab(hud);
     if (engine::Transform* tab = engine::ui::FindDeepChild(hud, kTabButtonName)) {
         popups.tabButton = &tab->gameObject();
@@ -243,6 +260,7 @@ void BuildMenus(engine::Scene& scene, PopupManager& popups) {
     engine::ui::Canvas& canvas =
         engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
     BuildMenuScreens(canvas.transform());
+    BuildPrivacyButton(canvas.transform());
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(canvas.transform(), clips->Get(GameSound::Cash));
     }
@@ -254,10 +272,10 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSoundManager(scene);
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
-    BuildGameInterface(scene, town, game);
+    platform::ads::AdScreen& adScreen = BuildConsentAndAdScreens(scene);
+    BuildGameInterface(scene, town, game, adScreen);
     BuildMenus(scene, game.popups);
     BuildFadeImage(scene);
-    BuildConsentAndAdScreens(scene);
 }
 
 }  // namespace content

@@ -5,9 +5,9 @@
 #include "game/auction/AuctionScreen.h"
 #include "game/player/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
-#include "sdk/ads/events/AdPlacements.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
+#include "sdk/ads/events/AdPlacements.h"
 
 namespace {
 

@@ -4,7 +4,8 @@ namespace platform::ads {
 
 AdClient::AdClient(AdClientSettings settings, const std::filesystem::path& dataDirectory,
                    std::function<bool()> mayPersonalize, unsigned seed)
-    : m_Core(std::make_shared<AdClientCore>(std::move(settings), dataDirectory, std::move(mayPersonalize), seed)) {}
+    : m_Core(std::make_shared<AdClientCore>(std::move(settings), dataDirectory, std::move(mayPersonalize),
+                                            seed)) {}
 
 void AdClient::Initialize(std::function<void()> onComplete) {
     AdClientCore* core = m_Core.get();
@@ -26,21 +27,21 @@ void AdClient::Load(AdFormat format, const std::string& adUnitId, LoadCallback c
     const std::optional<AdError> failure = core->DrawLoadOutcome(behaviour);
     const double due = core->Now() + behaviour.loadLatencySeconds;
     std::weak_ptr<AdClientCore> weakCore = m_Core;
-    core->worker().Post(due, [core, weakCore, format, formatName, adUnitId, failure, due,
-                              callback = std::move(callback)] {
-        if (failure) {
-            core->Record({{"answer", "load_failed"},
-                          {"format", formatName},
-                          {"ad_unit_id", adUnitId},
-                          {"code", failure->code},
-                          {"message", failure->message}});
-            if (callback) callback(nullptr, failure);
-            return;
-        }
-        auto ad = std::make_shared<FullScreenAd>(weakCore, format, adUnitId, due);
-        core->Record({{"answer", "loaded"}, {"format", formatName}, {"ad_unit_id", adUnitId}});
-        if (callback) callback(std::move(ad), std::nullopt);
-    });
+    core->worker().Post(
+        due, [core, weakCore, format, formatName, adUnitId, failure, due, callback = std::move(callback)] {
+            if (failure) {
+                core->Record({{"answer", "load_failed"},
+                              {"format", formatName},
+                              {"ad_unit_id", adUnitId},
+                              {"code", failure->code},
+                              {"message", failure->message}});
+                if (callback) callback(nullptr, failure);
+                return;
+            }
+            auto ad = std::make_shared<FullScreenAd>(weakCore, format, adUnitId, due);
+            core->Record({{"answer", "loaded"}, {"format", formatName}, {"ad_unit_id", adUnitId}});
+            if (callback) callback(std::move(ad), std::nullopt);
+        });
 }
 
 std::shared_ptr<BannerView> AdClient::CreateBannerView(const std::string& adUnitId, AdSize size,

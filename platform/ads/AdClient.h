@@ -24,7 +24,8 @@ class AdClient {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)>;
 
-    // `mayPersonalize` tells whether the player's consent allows personalised ads; it is asked at each request.
+    // `mayPersonalize` tells whether the player's consent allows personalised ads; it is asked at each
+    // request.
     AdClient(AdClientSettings settings, const std::filesystem::path& dataDirectory,
              std::function<bool()> mayPersonalize, unsigned seed);
 
@@ -34,7 +35,8 @@ public:
     // Main thread. `callback` runs on the worker with the ad, or with the error of a failed load. A load
     // asked before Initialize completes still goes out, as with the mobile client.
     void Load(AdFormat format, const std::string& adUnitId, LoadCallback callback);
-    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position);
+    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                 AdPosition position);
 
     // Main thread, once a frame: the clock reads `nowSeconds`; a rewarded video that has run its length pays.
     void Advance(double nowSeconds);

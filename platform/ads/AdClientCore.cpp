@@ -10,10 +10,14 @@ namespace platform::ads {
 namespace {
 std::string LoadErrorMessage(int code) {
     switch (code) {
-        case AdError::kInvalidRequest: return "Invalid request: the ad unit id is not set up.";
-        case AdError::kNetworkError: return "Network error.";
-        case AdError::kNoFill: return "No fill.";
-        default: return "Internal error.";
+        case AdError::kInvalidRequest:
+            return "Invalid request: the ad unit id is not set up.";
+        case AdError::kNetworkError:
+            return "Network error.";
+        case AdError::kNoFill:
+            return "No fill.";
+        default:
+            return "Internal error.";
     }
 }
 }  // namespace
@@ -84,11 +88,13 @@ void AdClientCore::Tick() {
 
 void AdClientCore::CloseShowing() {
     if (!m_Showing) return;
-    if (const auto presentation = Presentation(); presentation && presentation->closeButtonInSeconds > 0.0) return;
+    if (const auto presentation = Presentation(); presentation && presentation->closeButtonInSeconds > 0.0)
+        return;
     std::shared_ptr<FullScreenAd> ad = std::move(m_Showing->ad);
     m_Showing.reset();
     ad->MarkClosed();
-    Record({{"event", "closed"}, {"format", FormatName(ad->format()).data()}, {"ad_unit_id", ad->adUnitId()}});
+    Record(
+        {{"event", "closed"}, {"format", FormatName(ad->format()).data()}, {"ad_unit_id", ad->adUnitId()}});
     m_Worker.Post(Now(), [ad] { ad->events.OnFullScreenContentClosed.Raise(); });
 }
 

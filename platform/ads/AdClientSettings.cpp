@@ -18,8 +18,8 @@ bool ReadNumber(const nlohmann::json& object, const char* key, double minimum, d
     return true;
 }
 
-void ReadBehaviour(const nlohmann::json& object, AdUnitBehaviour& behaviour, std::vector<std::string>& warnings,
-                   const std::string& where) {
+void ReadBehaviour(const nlohmann::json& object, AdUnitBehaviour& behaviour,
+                   std::vector<std::string>& warnings, const std::string& where) {
     ReadNumber(object, "fill_rate", 0.0, 1.0, behaviour.fillRate, warnings, where);
     ReadNumber(object, "load_latency_seconds", 0.0, 3600.0, behaviour.loadLatencySeconds, warnings, where);
     if (const auto codes = object.find("error_codes"); codes != object.end()) {
@@ -38,7 +38,8 @@ void ReadBehaviour(const nlohmann::json& object, AdUnitBehaviour& behaviour, std
         if (valid) {
             behaviour.errorCodes = std::move(read);
         } else {
-            warnings.push_back(where + "error_codes: expected a list of load error codes 0 to 3, kept the default");
+            warnings.push_back(where +
+                               "error_codes: expected a list of load error codes 0 to 3, kept the default");
         }
     }
     if (const auto never = object.find("never_completes"); never != object.end()) {
@@ -63,7 +64,8 @@ AdUnitBehaviour AdClientSettings::BehaviourOf(const std::string& adUnitId) const
     return found == units.end() ? defaults : found->second;
 }
 
-AdClientSettings AdClientSettings::FromJson(const nlohmann::json& section, std::vector<std::string>& warnings) {
+AdClientSettings AdClientSettings::FromJson(const nlohmann::json& section,
+                                            std::vector<std::string>& warnings) {
     AdClientSettings settings;
     if (!section.is_object()) {
         if (!section.is_null()) warnings.push_back("ads: expected an object, kept the defaults");
@@ -71,7 +73,8 @@ AdClientSettings AdClientSettings::FromJson(const nlohmann::json& section, std::
     }
     const std::string where = "ads.";
     ReadNumber(section, "initialize_seconds", 0.0, 3600.0, settings.initializeSeconds, warnings, where);
-    ReadNumber(section, "rewarded_video_seconds", 0.0, 3600.0, settings.rewardedVideoSeconds, warnings, where);
+    ReadNumber(section, "rewarded_video_seconds", 0.0, 3600.0, settings.rewardedVideoSeconds, warnings,
+               where);
     ReadNumber(section, "close_button_delay_seconds", 0.0, 3600.0, settings.closeButtonDelaySeconds, warnings,
                where);
     ReadBehaviour(section, settings.defaults, warnings, where);

@@ -29,10 +29,14 @@ engine::ui::RectTransform& RectOf(engine::Component& component) {
 
 const char* KindTitle(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return "Rewarded video";
-        case AdFormat::AppOpen: return "App open ad";
-        case AdFormat::Banner: return "Banner";
-        case AdFormat::Interstitial: break;
+        case AdFormat::Rewarded:
+            return "Rewarded video";
+        case AdFormat::AppOpen:
+            return "App open ad";
+        case AdFormat::Banner:
+            return "Banner";
+        case AdFormat::Interstitial:
+            break;
     }
     return "Interstitial";
 }
@@ -64,7 +68,8 @@ void AdScreen::Build() {
     m_FullScreen = &engine::ui::Panel(root, kFullScreenName);
     RectOf(engine::ui::MakeImage(*m_FullScreen, "Shade", kShade)).StretchToParent();  // takes every tap
     engine::ui::Image& card = engine::ui::MakeImage(*m_FullScreen, "Card", kCard, {620.0f, 420.0f});
-    RectOf(engine::ui::Label(card.transform(), "Title", "Test Ad", 44, kInk)).SetAnchoredPosition({0.0f, 140.0f});
+    RectOf(engine::ui::Label(card.transform(), "Title", "Test Ad", 44, kInk))
+        .SetAnchoredPosition({0.0f, 140.0f});
     m_Kind = &engine::ui::Label(card.transform(), "Kind", "", 32, kInk);
     RectOf(*m_Kind).SetAnchoredPosition({0.0f, 70.0f});
     m_AdUnit = &engine::ui::Label(card.transform(), "Ad Unit", "", 18, kInk);
@@ -129,20 +134,22 @@ void AdScreen::ShowFullScreen(AdClient& client) {
         m_FullScreen->gameObject().SetActive(true);
     }
     const bool rewarded = shown->format == AdFormat::Rewarded;
-    const double left = rewarded ? std::max(0.0, shown->videoSeconds - shown->elapsedSeconds)
-                                 : shown->closeButtonInSeconds;
+    const double left =
+        rewarded ? std::max(0.0, shown->videoSeconds - shown->elapsedSeconds) : shown->closeButtonInSeconds;
     const int second = static_cast<int>(std::ceil(left));
     if (second != m_ShownSecond) {
         m_ShownSecond = second;
         if (rewarded) {
-            m_Countdown->SetText(shown->rewardGranted ? "Reward earned" : "Reward in " + std::to_string(second) + " s");
+            m_Countdown->SetText(shown->rewardGranted ? "Reward earned"
+                                                      : "Reward in " + std::to_string(second) + " s");
         } else {
             m_Countdown->SetText(second > 0 ? "Close in " + std::to_string(second) : "");
         }
     }
     m_Progress->gameObject().SetActive(rewarded);
     if (rewarded && shown->videoSeconds > 0.0) {
-        m_Progress->SetFillAmount(static_cast<float>(std::min(1.0, shown->elapsedSeconds / shown->videoSeconds)));
+        m_Progress->SetFillAmount(
+            static_cast<float>(std::min(1.0, shown->elapsedSeconds / shown->videoSeconds)));
     }
     m_Close->gameObject().SetActive(rewarded || shown->closeButtonInSeconds <= 0.0);
 }

@@ -42,7 +42,8 @@ void AdWorker::WaitUntilIdle() {
 }
 
 bool AdWorker::HasDueTaskLocked() const {
-    return std::any_of(m_Tasks.begin(), m_Tasks.end(), [this](const Task& task) { return task.dueSeconds <= m_Now; });
+    return std::any_of(m_Tasks.begin(), m_Tasks.end(),
+                       [this](const Task& task) { return task.dueSeconds <= m_Now; });
 }
 
 void AdWorker::Run() {
@@ -50,12 +51,13 @@ void AdWorker::Run() {
     while (true) {
         m_Wake.wait(lock, [this] { return m_Stopping || HasDueTaskLocked(); });
         if (m_Stopping) break;
-        const auto next = std::min_element(m_Tasks.begin(), m_Tasks.end(), [this](const Task& a, const Task& b) {
-            const bool aDue = a.dueSeconds <= m_Now;
-            const bool bDue = b.dueSeconds <= m_Now;
-            if (aDue != bDue) return aDue;
-            return a.dueSeconds != b.dueSeconds ? a.dueSeconds < b.dueSeconds : a.order < b.order;
-        });
+        const auto next =
+            std::min_element(m_Tasks.begin(), m_Tasks.end(), [this](const Task& a, const Task& b) {
+                const bool aDue = a.dueSeconds <= m_Now;
+                const bool bDue = b.dueSeconds <= m_Now;
+                if (aDue != bDue) return aDue;
+                return a.dueSeconds != b.dueSeconds ? a.dueSeconds < b.dueSeconds : a.order < b.order;
+            });
         std::function<void()> task = std::move(next->run);
         m_Tasks.erase(next);
         m_Running = true;

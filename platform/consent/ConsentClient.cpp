@@ -13,10 +13,14 @@ constexpr int kNetworkError = 2;
 
 const char* StatusName(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::NotRequired: return "not_required";
-        case ConsentStatus::Required: return "required";
-        case ConsentStatus::Obtained: return "obtained";
-        case ConsentStatus::Unknown: break;
+        case ConsentStatus::NotRequired:
+            return "not_required";
+        case ConsentStatus::Required:
+            return "required";
+        case ConsentStatus::Obtained:
+            return "obtained";
+        case ConsentStatus::Unknown:
+            break;
     }
     return "unknown";
 }
@@ -25,7 +29,8 @@ const char* StatusName(ConsentStatus status) {
 struct ConsentClient::Shared {};
 
 ConsentClient::ConsentClient(ConsentClientSettings settings, engine::PreferenceStore& prefs,
-                             engine::MainThreadDispatcher& dispatcher, const std::filesystem::path& dataDirectory)
+                             engine::MainThreadDispatcher& dispatcher,
+                             const std::filesystem::path& dataDirectory)
     : m_Settings(std::move(settings)),
       m_Store(prefs),
       m_Dispatcher(dispatcher),
@@ -44,7 +49,8 @@ void ConsentClient::Deliver(Completion completion, std::optional<FormError> erro
         delaySeconds);
 }
 
-void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion completion) {
+void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                             Completion completion) {
     bool inRegion = m_Settings.inRegulatedRegion;
     const bool testDevice =
         parameters.debugSettings &&
@@ -55,11 +61,11 @@ void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& par
     }
     const bool fails = m_UpdatesAnswered < m_Settings.failedUpdates;
     ++m_UpdatesAnswered;
-    nlohmann::json record{{"call", "request_consent_info_update"},
-                          {"debug_geography", parameters.debugSettings
-                                                  ? static_cast<int>(parameters.debugSettings->geography)
-                                                  : 0},
-                          {"test_device", testDevice}};
+    nlohmann::json record{
+        {"call", "request_consent_info_update"},
+        {"debug_geography",
+         parameters.debugSettings ? static_cast<int>(parameters.debugSettings->geography) : 0},
+        {"test_device", testDevice}};
     if (fails) {
         record["answer"] = "error";
         m_Outbox.Append(record);
@@ -86,7 +92,8 @@ bool ConsentClient::CanRequestAds() const {
 
 PrivacyOptionsRequirementStatus ConsentClient::GetPrivacyOptionsRequirementStatus() const {
     if (!m_InRegion) return PrivacyOptionsRequirementStatus::Unknown;
-    return *m_InRegion ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired;
+    return *m_InRegion ? PrivacyOptionsRequirementStatus::Required
+                       : PrivacyOptionsRequirementStatus::NotRequired;
 }
 
 std::optional<FormError> ConsentClient::TakeFormLoadFailure() {

@@ -36,7 +36,8 @@ ConsentClientSettings ConsentClientSettings::FromJson(const nlohmann::json& sect
         if (found->is_number_integer() && *found >= 0) {
             out = found->get<int>();
         } else {
-            warnings.push_back(std::string("consent.") + key + ": expected a whole number of 0 or more, kept the default");
+            warnings.push_back(std::string("consent.") + key +
+                               ": expected a whole number of 0 or more, kept the default");
         }
     };
     count("failed_updates", settings.failedUpdates);

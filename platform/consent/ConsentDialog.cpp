@@ -38,8 +38,8 @@ void Line(engine::Transform& page, const char* name, const char* text, float y, 
 }  // namespace
 
 void ConsentDialog::Awake() {
-    engine::ui::Canvas& canvas =
-        engine::ui::MakeCanvas(gameObject().scene(), "Consent Canvas", {1280.0f, 720.0f}, 0.5f, kSortingOrder);
+    engine::ui::Canvas& canvas = engine::ui::MakeCanvas(gameObject().scene(), "Consent Canvas",
+                                                        {1280.0f, 720.0f}, 0.5f, kSortingOrder);
     canvas.transform().SetParent(&transform(), false);
     m_Dialog = &engine::ui::Panel(canvas.transform(), kDialogName);
     RectOf(engine::ui::MakeImage(*m_Dialog, "Shade", kShade)).StretchToParent();
@@ -51,13 +51,15 @@ void ConsentDialog::Awake() {
     Line(*m_MainPage, "Body 2", "personalised ads and measure how they perform.", 132.0f, 18);
     Line(*m_MainPage, "Body 3", "You can change your choice at any time in the settings.", 96.0f, 16);
     PageButton(*m_MainPage, "Consent", 10.0f).onClick += engine::Bind(this, &ConsentDialog::OnConsent);
-    PageButton(*m_MainPage, "Do not consent", -66.0f).onClick += engine::Bind(this, &ConsentDialog::OnDoNotConsent);
+    PageButton(*m_MainPage, "Do not consent", -66.0f).onClick +=
+        engine::Bind(this, &ConsentDialog::OnDoNotConsent);
     PageButton(*m_MainPage, "Manage options", -142.0f).onClick +=
         engine::Bind(this, &ConsentDialog::OnManageOptions);
 
     m_OptionsPage = &engine::ui::Panel(sheet.transform(), "Options Page");
     Line(*m_OptionsPage, "Title", "Manage your choices", 220.0f, 30);
-    m_Personalised = &engine::ui::MakeToggle(*m_OptionsPage, "Personalised ads", "Personalised ads", {420.0f, 40.0f});
+    m_Personalised =
+        &engine::ui::MakeToggle(*m_OptionsPage, "Personalised ads", "Personalised ads", {420.0f, 40.0f});
     RectOf(*m_Personalised).SetAnchoredPosition({0.0f, 60.0f});
     PageButton(*m_OptionsPage, "Confirm choices", -142.0f).onClick +=
         engine::Bind(this, &ConsentDialog::OnConfirmChoices);

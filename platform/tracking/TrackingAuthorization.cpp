@@ -18,7 +18,8 @@ TrackingAuthorization TrackingAuthorization::FromJson(const nlohmann::json& sect
     for (const auto& [name, value] : kNames) {
         if (status.is_string() && status == name) return TrackingAuthorization(value);
     }
-    warnings.push_back("tracking.status: expected not_determined, restricted, denied or authorized, kept authorized");
+    warnings.push_back(
+        "tracking.status: expected not_determined, restricted, denied or authorized, kept authorized");
     return TrackingAuthorization();
 }
 

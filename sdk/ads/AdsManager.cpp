@@ -15,13 +15,15 @@ void AdsManagerBase::OnAwakeEvent() {
     // The first interstitial of a run waits the cool-down too.
     StorageManager::Instance().InterstitialCoolDownCounter = RemoteValues().InterstitialCoolDown;
     const std::weak_ptr<const void> lifetime = LifetimeToken();
-    m_GlobalSubscriptions[0] = BannerEventsGlobal.ShownEvent.Add([](const std::string&) { OnBannerShown.Raise(); }, lifetime);
+    m_GlobalSubscriptions[0] =
+        BannerEventsGlobal.ShownEvent.Add([](const std::string&) { OnBannerShown.Raise(); }, lifetime);
     m_GlobalSubscriptions[1] =
         BannerEventsGlobal.HiddenEvent.Add([](const std::string&) { OnBannerHidden.Raise(); }, lifetime);
     m_GlobalSubscriptions[2] = InterstitialEventsGlobal.ShownEvent.Add(
         [this](const std::string& placement) { onInterstitialShown(placement); }, lifetime);
     m_GlobalSubscriptions[3] = RewardVideoEventsGlobal.CloseEvent.Add(
-        [this](const std::string& placement, bool success) { onRewardVideoClosed(placement, success); }, lifetime);
+        [this](const std::string& placement, bool success) { onRewardVideoClosed(placement, success); },
+        lifetime);
     Invoke(&AdsManagerBase::RemoteConfigTimeout, RemoteConfigTimeoutSeconds);
 }
 
@@ -49,7 +51,8 @@ void AdsManagerBase::InitMediation() {
     if (network == nullptr || !IsAdsMediationRemotelyEnabled() || m_WasInitMediationCalled) return;
     m_WasInitMediationCalled = true;
     if (RemoteValues().InterstitalSessionStartEnabled) {
-        m_LaunchInterstitialToken = network->OnInterstitialAdReadyEvent.Add([this] { ShowInterstitialOnLaunch(); });
+        m_LaunchInterstitialToken =
+            network->OnInterstitialAdReadyEvent.Add([this] { ShowInterstitialOnLaunch(); });
     }
     network->Init([this, alive = LifetimeToken()] {
         if (!alive.expired()) onAdsMediationInitialized();
@@ -90,12 +93,14 @@ bool AdsManagerBase::IsRemovedAds() const {
 bool AdsManagerBase::IsInterstitialLoaded() const {
     IMediationNetwork* network = MediationNetwork();
     // Dummy ads, the other answer while no network is ready, come with the debug tools; a device has none.
-    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr && network->IsInterstitialAvailable();
+    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
+           network->IsInterstitialAvailable();
 }
 
 bool AdsManagerBase::IsRewardVideoLoaded() const {
     IMediationNetwork* network = MediationNetwork();
-    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr && network->IsRewardVideoAvailable();
+    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
+           network->IsRewardVideoAvailable();
 }
 
 void AdsManagerBase::Update() {
@@ -118,9 +123,9 @@ void AdsManagerBase::ShowBanner(BannerShown i_ShownCallback, std::string_view i_
         IsRemovedAds()) {
         return;
     }
-    m_BannerEventsDummy.ResetCallbacks(BannerEventsGlobal, std::move(i_ShownCallback), std::move(i_HiddenCallback),
-                                       std::move(i_FailedCallback), std::move(i_DestroyedCallback),
-                                       std::string(i_PlacementId));
+    m_BannerEventsDummy.ResetCallbacks(BannerEventsGlobal, std::move(i_ShownCallback),
+                                       std::move(i_HiddenCallback), std::move(i_FailedCallback),
+                                       std::move(i_DestroyedCallback), std::string(i_PlacementId));
     network->ShowBanner(m_BannerEventsDummy);
 }
 
@@ -142,11 +147,12 @@ void AdsManagerBase::LoadInterstitial() {
 }
 
 void AdsManagerBase::ShowInterstitial(InterstitialShown i_InterstitialShown, std::string_view i_PlacementId,
-                                      InterstitialOpen i_InterstitialOpen, InterstitialClose i_InterstitialClose,
+                                      InterstitialOpen i_InterstitialOpen,
+                                      InterstitialClose i_InterstitialClose,
                                       InterstitialShownFail i_InterstitialShownFail) {
     IMediationNetwork* network = MediationNetwork();
-    if (!m_IsInit || network == nullptr || !IsAdsMediationRemotelyEnabled() || !IsInterstitialRemotelyEnabled() ||
-        IsRemovedAds()) {
+    if (!m_IsInit || network == nullptr || !IsAdsMediationRemotelyEnabled() ||
+        !IsInterstitialRemotelyEnabled() || IsRemovedAds()) {
         return;
     }
     m_InterstitialEventsDummy.ResetCallbacks(InterstitialEventsGlobal, std::move(i_InterstitialShown),
@@ -157,7 +163,8 @@ void AdsManagerBase::ShowInterstitial(InterstitialShown i_InterstitialShown, std
         network->ShowInterstitial(m_InterstitialEventsDummy, false);
         return;
     }
-    // The cross-promotion video takes the place of a missing interstitial once it exists; a load is asked for.
+    // The cross-promotion video takes the place of a missing interstitial once it exists; a load is asked
+    // for.
     LoadInterstitial();
 }
 
@@ -166,7 +173,8 @@ void AdsManagerBase::ShowRewardVideo(RewardVideoSuccess i_SuccessCallback, std::
                                      RewardVideoFail i_FailCallback) {
     IMediationNetwork* network = MediationNetwork();
     // Removing the ads does not remove rewarded videos: the player asks for them.
-    if (!m_IsInit || network == nullptr || !IsAdsMediationRemotelyEnabled() || !IsRewardVideoRemotelyEnabled()) {
+    if (!m_IsInit || network == nullptr || !IsAdsMediationRemotelyEnabled() ||
+        !IsRewardVideoRemotelyEnabled()) {
         return;
     }
     m_RewardVideoCallbacksDummy.ResetCallbacks(RewardVideoEventsGlobal, std::move(i_SuccessCallback),
@@ -175,14 +183,16 @@ void AdsManagerBase::ShowRewardVideo(RewardVideoSuccess i_SuccessCallback, std::
     if (IsRewardVideoLoaded()) network->ShowRewardVideo(m_RewardVideoCallbacksDummy, false);
 }
 
-void AdsManagerBase::ShowRewardVideo(AdCallback i_CloseWithSuccessCallback, AdCallback i_CloseWithFailCallback,
-                                     std::string_view i_PlacementName) {
+void AdsManagerBase::ShowRewardVideo(AdCallback i_CloseWithSuccessCallback,
+                                     AdCallback i_CloseWithFailCallback, std::string_view i_PlacementName) {
     RewardVideoClose close = [success = std::move(i_CloseWithSuccessCallback),
-                              fail = std::move(i_CloseWithFailCallback)](const std::string&, bool i_IsRVSuccess) {
+                              fail = std::move(i_CloseWithFailCallback)](const std::string&,
+                                                                         bool i_IsRVSuccess) {
         const AdCallback& chosen = i_IsRVSuccess ? success : fail;
         if (chosen) chosen();
     };
-    ShowRewardVideo(RewardVideoSuccess{}, i_PlacementName, RewardVideoOpen{}, std::move(close), RewardVideoFail{});
+    ShowRewardVideo(RewardVideoSuccess{}, i_PlacementName, RewardVideoOpen{}, std::move(close),
+                    RewardVideoFail{});
 }
 
 void AdsManagerBase::LoadRewardedVideo() {
@@ -231,7 +241,8 @@ void AdsManagerBase::TryShowInterstitial(bool i_IsLevelCompleted) {
     if (RemoteValues().IsInterstitialTimeBased()) {
         InterstitialHandler.TryShowInterstitial(Type::TimeBased);
     } else {
-        InterstitialHandler.TryShowInterstitial(i_IsLevelCompleted ? Type::LevelCompleted : Type::LevelFailed);
+        InterstitialHandler.TryShowInterstitial(i_IsLevelCompleted ? Type::LevelCompleted
+                                                                   : Type::LevelFailed);
     }
 }
 
@@ -249,7 +260,8 @@ void AdsManagerBase::ShowInterstitialTimedBased_Debug() {
 }
 
 void AdsManagerBase::ShowInterstitialNormal_Debug() {
-    InterstitialHandler.TryShowInterstitial(VelmoraSDKSlim::InterstitialHandler::InterstitialType::LevelCompleted);
+    InterstitialHandler.TryShowInterstitial(
+        VelmoraSDKSlim::InterstitialHandler::InterstitialType::LevelCompleted);
 }
 
 void AdsManagerBase::ShowRewardVideo_Debug() {

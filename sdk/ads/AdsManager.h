@@ -66,10 +66,12 @@ public:
     void DestroyBanner();
     void RemoveAds() { HideBanner(); }
     void LoadInterstitial();
-    void ShowInterstitial(InterstitialShown i_InterstitialShown = {},
-                          std::string_view i_PlacementId = AdPlacements::None,
-                          InterstitialOpen i_InterstitialOpen = {}, InterstitialClose i_InterstitialClose = {},
-                          InterstitialShownFail i_InterstitialShownFail = {});
+    // Virtual for test doubles.
+    virtual void ShowInterstitial(InterstitialShown i_InterstitialShown = {},
+                                  std::string_view i_PlacementId = AdPlacements::None,
+                                  InterstitialOpen i_InterstitialOpen = {},
+                                  InterstitialClose i_InterstitialClose = {},
+                                  InterstitialShownFail i_InterstitialShownFail = {});
     void ShowRewardVideo(RewardVideoSuccess i_SuccessCallback, std::string_view i_PlacementName,
                          RewardVideoOpen i_OpenCallback, RewardVideoClose i_CloseCallback,
                          RewardVideoFail i_FailCallback);

@@ -10,8 +10,9 @@ class AdsMediationEditor;
 // write, else from the AdsMediation settings section.
 struct AdmobAdUnitIds {
     std::string AdMobAppIdAndroid, AdmobBannerAdUnitIdAndroid, AdmobInterstitialAdUnitIdAndroidHigh,
-        AdmobRewardVideoAdUnitIdAndroidHigh, AdmobAppOpenAdUnitIdAndroidLow, AdmobInterstitialAdUnitIdAndroidLow,
-        AdmobRewardVideoAdUnitIdAndroidLow, AdmobAppOpenAdUnitIdAndroidHigh, AdMobAppIdIos, AdmobBannerAdUnitIdIOS,
+        AdmobRewardVideoAdUnitIdAndroidHigh, AdmobAppOpenAdUnitIdAndroidLow,
+        AdmobInterstitialAdUnitIdAndroidLow, AdmobRewardVideoAdUnitIdAndroidLow,
+        AdmobAppOpenAdUnitIdAndroidHigh, AdMobAppIdIos, AdmobBannerAdUnitIdIOS,
         AdmobInterstitialAdUnitIdIOSHigh, AdmobRewardVideoAdUnitIdIOSHigh, AdmobAppOpenAdUnitIdIOSHigh,
         AdmobInterstitialAdUnitIdIOSLow, AdmobRewardVideoAdUnitIdIOSLow, AdmobAppOpenAdUnitIdIOSLow;
 

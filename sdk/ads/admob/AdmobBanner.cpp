@@ -30,8 +30,8 @@ void AdmobBanner::RequestBanner() {
     bannerView.reset();
     platform::ads::AdClient* client = AdmobMediation::Client();
     if (client == nullptr) return;
-    bannerView = client->CreateBannerView(m_BannerAdUnitId(), platform::ads::AdSize::AnchoredAdaptive(SafeWidthDp()),
-                                          adPosition);
+    bannerView = client->CreateBannerView(m_BannerAdUnitId(),
+                                          platform::ads::AdSize::AnchoredAdaptive(SafeWidthDp()), adPosition);
     m_IsBannerRequested = true;
 }
 

@@ -24,17 +24,15 @@ void AdmobInterstitial::RequestInterstitial() {
     interstitial.reset();
     platform::ads::AdClient* client = AdmobMediation::Client();
     if (client == nullptr) return;
-    const unsigned generation = ++m_LoadGeneration;
     engine::MainThreadDispatcher& dispatcher = engine::Engine::Get().dispatcher();
-    client->Load(platform::ads::AdFormat::Interstitial, m_InterstitialAdUnitId(),
-                 [&dispatcher, self = engine::Ref<AdmobInterstitial>(this), generation](
-                     std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error) {
-                     // A failed load is swallowed: the next availability question asks again.
-                     if (error || !ad) return;
-                     PostToMainThread(dispatcher, self, [ad, generation](AdmobInterstitial& live) {
-                         if (generation == live.m_LoadGeneration) live.Hold(ad);
-                     });
-                 });
+    client->Load(
+        platform::ads::AdFormat::Interstitial, m_InterstitialAdUnitId(),
+        [&dispatcher, self = engine::Ref<AdmobInterstitial>(this)](
+            std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error) {
+            // A failed load is swallowed: the next availability question asks again.
+            if (error || !ad) return;
+            PostToMainThread(dispatcher, self, [ad](AdmobInterstitial& live) { live.Hold(ad); });
+        });
 }
 
 void AdmobInterstitial::Hold(std::shared_ptr<platform::ads::FullScreenAd> ad) {
@@ -53,11 +51,12 @@ void AdmobInterstitial::Hold(std::shared_ptr<platform::ads::FullScreenAd> ad) {
         PostToMainThread(dispatcher, self,
                          [adUnitId](AdmobInterstitial& live) { live.OnInterstitialAdClosedEvent(adUnitId); });
     });
-    interstitial->events.OnFullScreenContentFailed.Set([&dispatcher, self, adUnitId](platform::ads::AdError error) {
-        PostToMainThread(dispatcher, self, [adUnitId, code = error.code](AdmobInterstitial& live) {
-            live.OnInterstitialAdShowFailedEvent(adUnitId, code);
+    interstitial->events.OnFullScreenContentFailed.Set(
+        [&dispatcher, self, adUnitId](platform::ads::AdError error) {
+            PostToMainThread(dispatcher, self, [adUnitId, code = error.code](AdmobInterstitial& live) {
+                live.OnInterstitialAdShowFailedEvent(adUnitId, code);
+            });
         });
-    });
 }
 
 bool AdmobInterstitial::IsInterstitialAvailable() {
@@ -71,12 +70,19 @@ void AdmobInterstitial::LoadInterstitial() {
 }
 
 void AdmobInterstitial::ShowInterstitial(InterstitialEvents& i_InterstitialEvents, bool i_IsDummyAd) {
+    if (m_IsShowing) {
+        // The ad on screen keeps the callbacks of its own request until it closes.
+        i_InterstitialEvents.OnShownFailed(
+            IAdNetworkError(k_AnotherAdShowing, "Another full-screen ad is showing."));
+        return;
+    }
     m_InterstitialEventsDummy = i_InterstitialEvents;
     if (!i_IsDummyAd) {
         if (!interstitial || !interstitial->CanShowAd()) {
             LoadInterstitial();
             return;
         }
+        m_IsShowing = true;
         interstitial->Show();
     }
     m_InterstitialEventsDummy->OnOpened();
@@ -88,13 +94,16 @@ void AdmobInterstitial::OnInterstitialAdShowSucceededEvent(const std::string& /*
 }
 
 void AdmobInterstitial::OnInterstitialAdClosedEvent(const std::string& /*adUnitId*/) {
+    m_IsShowing = false;
     LoadInterstitial();
     if (m_InterstitialEventsDummy) m_InterstitialEventsDummy->OnClosed();
     Utils::UnMuteAllAudioSources();
 }
 
 void AdmobInterstitial::OnInterstitialAdShowFailedEvent(const std::string& adUnitId, int errorCode) {
-    if (m_InterstitialEventsDummy) m_InterstitialEventsDummy->OnShownFailed(IAdNetworkError(errorCode, adUnitId));
+    m_IsShowing = false;
+    if (m_InterstitialEventsDummy)
+        m_InterstitialEventsDummy->OnShownFailed(IAdNetworkError(errorCode, adUnitId));
     LoadInterstitial();
 }
 

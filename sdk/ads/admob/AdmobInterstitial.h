@@ -18,6 +18,8 @@ class AdmobInterstitial : public engine::Component, public IInterstitial {
 public:
     enum class InterstitialPlacement { InterstitialLow = 0, InterstitialHigh = 1 };
     static constexpr const char* ClassName = "AdmobInterstitial";
+    static constexpr int k_AnotherAdShowing =
+        4;  // the client's code for a show refused while one is on screen
 
     AdmobMediation* admobMediation = nullptr;
     std::string AndroidPlacementId = "interstitial_android";
@@ -49,7 +51,7 @@ private:
 
     std::shared_ptr<platform::ads::FullScreenAd> interstitial;
     std::optional<InterstitialEvents> m_InterstitialEventsDummy;
-    unsigned m_LoadGeneration = 0;  // only the latest load's ad is held
+    bool m_IsShowing = false;
 };
 
 }  // namespace VelmoraSDKSlim

@@ -17,7 +17,8 @@ platform::ads::AdClient* AdmobMediation::Client() {
 void AdmobMediation::SetRefs() {
     if (!admobBanner) admobBanner = gameObject().GetComponentInChildren<AdmobBanner>(true);
     if (admobInterstitial.empty()) {
-        for (AdmobInterstitial* interstitial : gameObject().GetComponentsInChildren<AdmobInterstitial>(true)) {
+        for (AdmobInterstitial* interstitial :
+             gameObject().GetComponentsInChildren<AdmobInterstitial>(true)) {
             admobInterstitial.emplace_back(interstitial);
         }
     }

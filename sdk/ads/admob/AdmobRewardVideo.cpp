@@ -33,16 +33,16 @@ void AdmobRewardVideo::CreateRewardedAd() {
     if (rewardedAd && !m_IsShowing) rewardedAd->Destroy();
     platform::ads::AdClient* client = AdmobMediation::Client();
     if (client == nullptr) return;
-    const unsigned generation = ++m_LoadGeneration;
     engine::MainThreadDispatcher& dispatcher = engine::Engine::Get().dispatcher();
-    client->Load(platform::ads::AdFormat::Rewarded, m_RewardVideoAdUnitId(),
-                 [&dispatcher, self = engine::Ref<AdmobRewardVideo>(this), generation](
-                     std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error) {
-                     if (error || !ad) return;
-                     PostToMainThread(dispatcher, self, [ad, generation](AdmobRewardVideo& live) {
-                         if (generation == live.m_LoadGeneration && !live.m_IsShowing) live.Hold(ad);
-                     });
-                 });
+    client->Load(
+        platform::ads::AdFormat::Rewarded, m_RewardVideoAdUnitId(),
+        [&dispatcher, self = engine::Ref<AdmobRewardVideo>(this)](
+            std::shared_ptr<platform::ads::FullScreenAd> ad, std::optional<platform::ads::AdError> error) {
+            if (error || !ad) return;
+            PostToMainThread(dispatcher, self, [ad](AdmobRewardVideo& live) {
+                if (!live.m_IsShowing) live.Hold(ad);
+            });
+        });
 }
 
 void AdmobRewardVideo::Hold(std::shared_ptr<platform::ads::FullScreenAd> ad) {
@@ -54,7 +54,8 @@ void AdmobRewardVideo::Hold(std::shared_ptr<platform::ads::FullScreenAd> ad) {
     });
     rewardedAd->events.OnFullScreenContentClosed.Set([&dispatcher, self] {
         PostToMainThread(
-            dispatcher, self, [](AdmobRewardVideo& live) { live.OnRewardedAdDismissedEvent(); }, kDismissReportDelay);
+            dispatcher, self, [](AdmobRewardVideo& live) { live.OnRewardedAdDismissedEvent(); },
+            kDismissReportDelay);
     });
     rewardedAd->events.OnFullScreenContentFailed.Set([&dispatcher, self](platform::ads::AdError error) {
         PostToMainThread(dispatcher, self,
@@ -73,6 +74,12 @@ void AdmobRewardVideo::LoadRewardVideo() {
 }
 
 void AdmobRewardVideo::ShowRewardVideo(RewardVideoEvents& i_RewardVideoEvents, bool i_IsDummyAd) {
+    if (m_IsShowing) {
+        // The video on screen keeps the callbacks of its own request; this one closes without a reward.
+        i_RewardVideoEvents.OnFailed(IAdNetworkError(4, "Another full-screen ad is showing."));
+        i_RewardVideoEvents.OnClosed(false);
+        return;
+    }
     m_RewardVideoEventsDummy = i_RewardVideoEvents;
     if (i_IsDummyAd) return;
     if (!IsRewardVideoAvailable()) {

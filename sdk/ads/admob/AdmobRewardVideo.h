@@ -57,7 +57,6 @@ private:
     bool m_IsShowing = false;
     bool m_IsRewardReported = false;
     double delay = -20.0;  // play time of the last load request
-    unsigned m_LoadGeneration = 0;
 };
 
 }  // namespace VelmoraSDKSlim

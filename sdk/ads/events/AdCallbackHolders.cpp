@@ -38,7 +38,8 @@ void BannerEvents::InjectCallBacks(const BannerEvents& i_BannerEvents, bool i_Ap
 }
 
 void InterstitialEvents::ResetCallbacks(const InterstitialEvents& i_GlobalEvents,
-                                        InterstitialShown i_InterstitialShown, InterstitialOpen i_InterstitialOpen,
+                                        InterstitialShown i_InterstitialShown,
+                                        InterstitialOpen i_InterstitialOpen,
                                         InterstitialClose i_InterstitialClose,
                                         InterstitialShownFail i_InterstitialShownFail,
                                         const std::string& i_PlacementId) {
@@ -50,7 +51,8 @@ void InterstitialEvents::ResetCallbacks(const InterstitialEvents& i_GlobalEvents
     KeepPlacementUnlessNone(PlacementId, i_PlacementId);
 }
 
-void InterstitialEvents::InjectCallBacks(const InterstitialEvents& i_InterstitialEventsCallbacks, bool i_Append) {
+void InterstitialEvents::InjectCallBacks(const InterstitialEvents& i_InterstitialEventsCallbacks,
+                                         bool i_Append) {
     Inject(OpenEvent, i_InterstitialEventsCallbacks.OpenEvent, i_Append);
     Inject(CloseEvent, i_InterstitialEventsCallbacks.CloseEvent, i_Append);
     Inject(ShownEvent, i_InterstitialEventsCallbacks.ShownEvent, i_Append);
@@ -58,9 +60,9 @@ void InterstitialEvents::InjectCallBacks(const InterstitialEvents& i_Interstitia
 }
 
 void RewardVideoEvents::ResetCallbacks(const RewardVideoEvents& i_GlobalEvents,
-                                       RewardVideoSuccess i_RewardVideoSuccess, RewardVideoOpen i_RewardVideoOpen,
-                                       RewardVideoClose i_RewardVideoClose, RewardVideoFail i_RewardVideoFail,
-                                       const std::string& i_PlacementId) {
+                                       RewardVideoSuccess i_RewardVideoSuccess,
+                                       RewardVideoOpen i_RewardVideoOpen, RewardVideoClose i_RewardVideoClose,
+                                       RewardVideoFail i_RewardVideoFail, const std::string& i_PlacementId) {
     InjectCallBacks(i_GlobalEvents, false);
     SuccessEvent.Add(std::move(i_RewardVideoSuccess));
     OpenEvent.Add(std::move(i_RewardVideoOpen));

@@ -11,7 +11,8 @@ namespace VelmoraSDKSlim {
 using BannerDestroyed = std::function<void(const std::string& i_Placement)>;
 using BannerShown = std::function<void(const std::string& i_Placement)>;
 using BannerHidden = std::function<void(const std::string& i_Placement)>;
-using BannerFailed = std::function<void(const std::string& i_Placement, const IAdNetworkError& i_AdNetworkError)>;
+using BannerFailed =
+    std::function<void(const std::string& i_Placement, const IAdNetworkError& i_AdNetworkError)>;
 
 // The callbacks of one banner request: the global subscribers and the caller's, with the placement they
 // report.
@@ -26,13 +27,15 @@ public:
     void OnShown() const { ShownEvent.Raise(PlacementId); }
     void OnHidden() const { HiddenEvent.Raise(PlacementId); }
     void OnDestroyed() const { DestroyedEvent.Raise(PlacementId); }
-    void OnFailed(const IAdNetworkError& i_AdNetworkError) const { FailedEvent.Raise(PlacementId, i_AdNetworkError); }
+    void OnFailed(const IAdNetworkError& i_AdNetworkError) const {
+        FailedEvent.Raise(PlacementId, i_AdNetworkError);
+    }
 
     // Starts a request: exactly the global subscribers of this moment, then the caller's callbacks; the
     // placement changes unless the request's is "None".
-    void ResetCallbacks(const BannerEvents& i_GlobalEvents, BannerShown i_ShownEvent, BannerHidden i_HiddenEvent,
-                        BannerFailed i_FailedEvent, BannerDestroyed i_BannerDestroyed,
-                        const std::string& i_PlacementId);
+    void ResetCallbacks(const BannerEvents& i_GlobalEvents, BannerShown i_ShownEvent,
+                        BannerHidden i_HiddenEvent, BannerFailed i_FailedEvent,
+                        BannerDestroyed i_BannerDestroyed, const std::string& i_PlacementId);
     void InjectCallBacks(const BannerEvents& i_BannerEvents, bool i_Append);
 };
 

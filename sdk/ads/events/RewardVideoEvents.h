@@ -11,7 +11,8 @@ namespace VelmoraSDKSlim {
 using RewardVideoSuccess = std::function<void(const std::string& i_Placement)>;
 using RewardVideoOpen = std::function<void(const std::string& i_Placement)>;
 using RewardVideoClose = std::function<void(const std::string& i_Placement, bool i_IsRVSuccess)>;
-using RewardVideoFail = std::function<void(const std::string& i_Placement, const IAdNetworkError& i_AdNetworkError)>;
+using RewardVideoFail =
+    std::function<void(const std::string& i_Placement, const IAdNetworkError& i_AdNetworkError)>;
 
 // The callbacks of one rewarded-video request (see BannerEvents).
 class RewardVideoEvents {
@@ -24,7 +25,9 @@ public:
 
     void OnSuccess() const { SuccessEvent.Raise(PlacementId); }
     void OnOpened() const { OpenEvent.Raise(PlacementId); }
-    void OnFailed(const IAdNetworkError& i_AdNetworkError) const { FailEvent.Raise(PlacementId, i_AdNetworkError); }
+    void OnFailed(const IAdNetworkError& i_AdNetworkError) const {
+        FailEvent.Raise(PlacementId, i_AdNetworkError);
+    }
     void OnClosed(bool i_IsRVSuccess) const { CloseEvent.Raise(PlacementId, i_IsRVSuccess); }
 
     void ResetCallbacks(const RewardVideoEvents& i_GlobalEvents, RewardVideoSuccess i_RewardVideoSuccess,

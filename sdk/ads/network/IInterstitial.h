@@ -8,7 +8,8 @@ public:
     virtual ~IInterstitial() = default;
     virtual void Initialize() = 0;
     virtual bool IsInterstitialAvailable() = 0;
-    virtual void ShowInterstitial(VelmoraSDKSlim::InterstitialEvents& i_InterstitialEvents, bool i_IsDummyAd) = 0;
+    virtual void ShowInterstitial(VelmoraSDKSlim::InterstitialEvents& i_InterstitialEvents,
+                                  bool i_IsDummyAd) = 0;
     virtual void LoadInterstitial() = 0;
     virtual void SimulateShownSuccessAndClose() = 0;
     virtual void SimulateFailedInterstitialLoad() = 0;

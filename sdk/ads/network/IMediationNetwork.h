@@ -25,8 +25,10 @@ public:
     virtual bool IsInterstitialAvailable() = 0;
     virtual bool IsRewardVideoAvailable() = 0;
     virtual void ShowBanner(VelmoraSDKSlim::BannerEvents& i_BannerEvents) = 0;
-    virtual void ShowInterstitial(VelmoraSDKSlim::InterstitialEvents& i_InterstitialEvents, bool i_IsDummyAd) = 0;
-    virtual void ShowRewardVideo(VelmoraSDKSlim::RewardVideoEvents& i_RewardVideoEvents, bool i_IsDummyAd) = 0;
+    virtual void ShowInterstitial(VelmoraSDKSlim::InterstitialEvents& i_InterstitialEvents,
+                                  bool i_IsDummyAd) = 0;
+    virtual void ShowRewardVideo(VelmoraSDKSlim::RewardVideoEvents& i_RewardVideoEvents,
+                                 bool i_IsDummyAd) = 0;
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;
     virtual void LoadInterstitial() = 0;

@@ -52,9 +52,13 @@ void InterstitialHandler::TryShowInterstitial(InterstitialType i_InterstitialTyp
     if (!IsInterstitialRemotelyEnabled()) return;
     if (CurrentLevel() < InterstitialMinLevel()) return;
     switch (i_InterstitialType) {
-        case InterstitialType::TimeBased: tryShowInterstitialTimedBased(); break;
+        case InterstitialType::TimeBased:
+            tryShowInterstitialTimedBased();
+            break;
         case InterstitialType::LevelFailed:
-        case InterstitialType::LevelCompleted: tryShowInterstitial(i_InterstitialType); break;
+        case InterstitialType::LevelCompleted:
+            tryShowInterstitial(i_InterstitialType);
+            break;
     }
 }
 
@@ -84,16 +88,20 @@ void InterstitialHandler::tryShowInterstitialTimedBased() {
 }
 
 void InterstitialHandler::showPendingInterstitial() {
-    if (!m_IsInterstitialPendingToShow || !IsInterstitialCoolDownSatisfied() || !IsInterstitialLoaded()) return;
+    if (!m_IsInterstitialPendingToShow || !IsInterstitialCoolDownSatisfied() || !IsInterstitialLoaded())
+        return;
     ShowInterstitial();
     m_IsInterstitialPendingToShow = false;
 }
 
 bool InterstitialHandler::IsInterstitialRemoteCounterPositive(InterstitialType type) const {
     switch (type) {
-        case InterstitialType::LevelFailed: return IsInterstitialRemoteLevelFailedCounterPositive();
-        case InterstitialType::LevelCompleted: return IsInterstitialRemoteLevelCompletedCounterPositive();
-        case InterstitialType::TimeBased: break;
+        case InterstitialType::LevelFailed:
+            return IsInterstitialRemoteLevelFailedCounterPositive();
+        case InterstitialType::LevelCompleted:
+            return IsInterstitialRemoteLevelCompletedCounterPositive();
+        case InterstitialType::TimeBased:
+            break;
     }
     return false;
 }
@@ -105,18 +113,26 @@ void InterstitialHandler::DecreaseInterstitialCounter(InterstitialType type) {
 
 int InterstitialHandler::GetInterstitialCounter(InterstitialType type) {
     switch (type) {
-        case InterstitialType::LevelFailed: return InterstitialLevelFailedCounter();
-        case InterstitialType::LevelCompleted: return InterstitialLevelCompleteCounter();
-        case InterstitialType::TimeBased: break;
+        case InterstitialType::LevelFailed:
+            return InterstitialLevelFailedCounter();
+        case InterstitialType::LevelCompleted:
+            return InterstitialLevelCompleteCounter();
+        case InterstitialType::TimeBased:
+            break;
     }
     return 0;
 }
 
 void InterstitialHandler::SetInterstitialCounter(InterstitialType type, int i_Counter) {
     switch (type) {
-        case InterstitialType::LevelFailed: m_InterstitialLevelFailedCounter = i_Counter; break;
-        case InterstitialType::LevelCompleted: m_InterstitialLevelCompleteCounter = i_Counter; break;
-        case InterstitialType::TimeBased: break;
+        case InterstitialType::LevelFailed:
+            m_InterstitialLevelFailedCounter = i_Counter;
+            break;
+        case InterstitialType::LevelCompleted:
+            m_InterstitialLevelCompleteCounter = i_Counter;
+            break;
+        case InterstitialType::TimeBased:
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,14 +74,32 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgr
     EXPECT_GT(loaded, 0);
     EXPECT_EQ(summary.at("items_sold"), loaded);
     EXPECT_GE(soldTotal, loaded);
-    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price + soldTotal);
+    const int rewardCoins = summary.at("reward_coins");
+    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price + soldTotal + rewardCoins);
+
+    // The interstitial after the win was shown and closed by its close button; the bot, the store and the
+    // ads outbox count the same interstitials.
+    const int interstitials = summary.at("ads_shown").value("interstitial", 0);
+    EXPECT_GE(interstitials, 1);
+    int shownInOutbox = 0;
+    int closedInOutbox = 0;
+    std::ifstream outbox(data.path() / "outbox" / "ads.jsonl");
+    for (std::string line; std::getline(outbox, line);) {
+        const nlohmann::json record = nlohmann::json::parse(line);
+        if (record.value("format", "") != "interstitial") continue;
+        if (record.value("event", "") == "impression") ++shownInOutbox;
+        if (record.value("event", "") == "closed") ++closedInOutbox;
+    }
+    EXPECT_EQ(shownInOutbox, interstitials);
+    EXPECT_EQ(closedInOutbox, interstitials);
 
     const auto dump = RunLockup({"prefs", "dump", "--data-dir", data.path().string()});
     ASSERT_EQ(dump.exitCode, 0);
     const nlohmann::json store = nlohmann::json::parse(dump.out);
     const std::string key = summary.at("status_key");
     EXPECT_EQ(store.at(key), (nlohmann::json{{"type", "string"}, {"value", "Completed"}})) << key;
-    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal);
+    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal + rewardCoins);
+    EXPECT_EQ(store.at("TotalInterstitialsWatched").at("value"), interstitials);
 }
 
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
