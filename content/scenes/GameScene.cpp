@@ -95,9 +95,10 @@ void BuildPrivacyButton(engine::Transform& menus) {
     engine::Transform* card = engine::ui::FindDeepChild(menus, "Screen_Settings");
     if (card != nullptr) card = engine::ui::FindDeepChild(*card, "Card");
     if (card == nullptr) return;
-    engine::ui::RectTransform& holder = engine::ui::CreateElement(card->gameObject().scene(), "Privacy", card);
-    engine::ui::Button& button =
-        menu_style::BigButton(holder, "Privacy Button", "PRIVACY", menu_style::k_Blue, -215.0f, {420.0f, 80.0f});
+    engine::ui::RectTransform& holder =
+        engine::ui::CreateElement(card->gameObject().scene(), "Privacy", card);
+    engine::ui::Button& button = menu_style::BigButton(holder, "Privacy Button", "PRIVACY",
+                                                       menu_style::k_Blue, -215.0f, {420.0f, 80.0f});
     holder.gameObject().AddComponent<ConsentButton>()._privacyButton = &button;
 }
 
