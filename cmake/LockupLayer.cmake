@@ -1,9 +1,15 @@
 # lockup_layer(<target> DEPS <targets...> [PACKAGES <imported targets...>])
-# One static library per layer folder, made of every source file below the folder.
+# One static library per layer folder, made of every source file below the folder. A layer that holds no
+# source yet is an interface target, so the layers above can already link it.
 function(lockup_layer target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(NOT sources)
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE lockup_options ${ARG_DEPS})
+        return()
+    endif()
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC lockup_options ${ARG_DEPS})
 endfunction()

@@ -20,11 +20,11 @@
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
-#include "game/player/DataManager.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "game/storage/StorageItemPack.h"
 #include "game/storage/interaction/RaySystem.h"
 

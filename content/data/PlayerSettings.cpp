@@ -2,7 +2,7 @@
 
 #include "engine/json/JsonUtility.h"
 #include "engine/resources/Resources.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 
 namespace content {
 

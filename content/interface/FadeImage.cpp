@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/FadeSystem.h"
+#include "game/common/FadeSystem.h"
 
 namespace content {
 

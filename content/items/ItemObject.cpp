@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Outline.h"
-#include "game/player/tools/ToolType.h"
+#include "game/common/ToolType.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/interaction/InteractableObject.h"
 

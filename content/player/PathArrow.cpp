@@ -8,7 +8,7 @@
 #include "engine/mesh/Primitives.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/DirectionalArrow.h"
+#include "game/guide/DirectionalArrow.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/DirectionalArrow.h"
+#include "game/guide/DirectionalArrow.h"
 
 namespace engine {
 class Scene;

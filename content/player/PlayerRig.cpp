@@ -19,7 +19,7 @@
 #include "engine/player/JoystickMoveSource.h"
 #include "engine/player/KeyboardMoveSource.h"
 #include "engine/render/Camera.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/tools/ToolManager.h"
 #include "game/storage/interaction/RaySystem.h"
 #include "game/storage/interaction/vPickupItem.h"

@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/traffic/TrafficComponent.h"
-#include "game/player/DirectionalArrow.h"
+#include "game/guide/DirectionalArrow.h"
 #include "game/player/vehicles/RCCameraManager.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/player/vehicles/VehicleSpawnManager.h"

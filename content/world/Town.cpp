@@ -22,7 +22,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "game/auction/AuctionPoint.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/shop/ShopManager.h"
 
 namespace content {

@@ -3,7 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/AuctionScreen.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"

@@ -6,8 +6,8 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
-#include "game/player/PopupManager.h"
-#include "game/player/SoundReference.h"
+#include "game/common/PopupManager.h"
+#include "game/common/SoundReference.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/menus/screens/Screen_Brieface.h"
 

@@ -5,7 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPanel.h"
-#include "game/player/SoundReference.h"
+#include "game/common/SoundReference.h"
 
 void AuctionScreen::OnEnable() {
     Init();

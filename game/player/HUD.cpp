@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionScreen.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/GameTimer.h"
 
 void HUD::Start() {

@@ -1,6 +1,6 @@
 #include "game/player/StartingGrant.h"
 
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 
 void StartingGrant::Start() {
     PlayerManager::Instance().AddMoney();

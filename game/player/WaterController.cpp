@@ -6,8 +6,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/player/FadeSystem.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/FadeSystem.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/vehicles/VehicleManager.h"
 
 namespace {

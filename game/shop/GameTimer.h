@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "game/shop/ThreadSafeEvent.h"
+#include "engine/events/ThreadSafeEvent.h"
 #include "sdk/core/singleton/Singleton.h"
 
 // The in-game clock of days and weeks shown on the HUD. It advances with game time multiplied by
@@ -12,7 +12,7 @@
 class GameTimer : public VelmoraSDKSlim::Singleton<GameTimer> {
 public:
     // Day-and-week text ("Monday / Week1") and time text ("08:05 AM").
-    using TimerUpdatedEvent = ThreadSafeEvent<const std::string&, const std::string&>;
+    using TimerUpdatedEvent = engine::ThreadSafeEvent<const std::string&, const std::string&>;
 
     // Scene data: where the clock starts (week and day 1-based, day 1 = Monday).
     int startWeek = 1;

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/player/PlayerManager.h"
-#include "game/player/PopupManager.h"
-#include "game/player/SoundReference.h"
+#include "game/common/PlayerManager.h"
+#include "game/common/PopupManager.h"
+#include "game/common/SoundReference.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"

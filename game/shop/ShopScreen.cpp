@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/player/DataManager.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/shop/ItemCell.h"
 #include "game/shop/ItemCellDetail.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/player/tools/ToolType.h"
+#include "game/common/ToolType.h"
 
 namespace engine {
 class Animator;

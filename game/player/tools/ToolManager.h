@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/common/ToolType.h"
 #include "game/player/tools/PlayerTool.h"
-#include "game/player/tools/ToolType.h"
 
 // The tool the player holds. The tool decides which interactive objects answer a tap; selecting one shows
 // its model in the hand (the bare hand has none).

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Image.h"
-#include "game/player/InputSystem.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/InputSystem.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/tools/ToolManager.h"
 #include "game/storage/interaction/RaySystem.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/player/tools/ToolType.h"
+#include "game/common/ToolType.h"
 
 namespace engine::ui {
 class Image;

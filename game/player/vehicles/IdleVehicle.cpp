@@ -9,11 +9,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "game/auction/AuctionUi.h"
-#include "game/player/DataManager.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/player/vehicles/VehicleNames.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 
 namespace {
 

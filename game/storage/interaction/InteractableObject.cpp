@@ -4,8 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
-#include "game/player/PlayerManager.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PlayerManager.h"
+#include "game/common/PopupManager.h"
 #include "game/player/tools/ToolManager.h"
 #include "game/storage/interaction/GameInteractions.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/player/tools/ToolType.h"
+#include "game/common/ToolType.h"
 #include "game/storage/interaction/IInteraction.h"
 #include "game/storage/interaction/IReceiver.h"
 #include "game/storage/interaction/InterfaceRef.h"

@@ -5,7 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/interaction/IReceiver.h"
 #include "game/storage/interaction/InteractableObject.h"

@@ -9,8 +9,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UiSystem.h"
-#include "game/player/InputSystem.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/InputSystem.h"
+#include "game/common/PlayerManager.h"
 
 namespace {
 constexpr float kShortestDirection = 0.00001f;

@@ -4,7 +4,7 @@
 
 #include "content/data/ClockSettings.h"
 #include "content/data/PlayerSettings.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/shop/GameTimer.h"
 #include "tests/support/TestWorld.h"
 

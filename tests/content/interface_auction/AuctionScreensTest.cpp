@@ -13,7 +13,7 @@
 #include "game/auction/AuctionPanel.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/support/TestWorld.h"
 

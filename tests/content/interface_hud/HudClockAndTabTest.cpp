@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/auction/AuctionScreen.h"
-#include "game/player/FadeSystem.h"
-#include "game/player/PopupManager.h"
+#include "game/common/FadeSystem.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/GameTimer.h"
 #include "tests/support/TestWorld.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/tools/ToolManager.h"
 #include "game/player/tools/ToolScreen.h"
 #include "game/storage/interaction/GameInteractions.h"

@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/DataManager.h"
 #include "game/shop/ItemCell.h"
 #include "game/shop/ItemCellDetail.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/support/TestWorld.h"
 

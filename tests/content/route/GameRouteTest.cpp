@@ -9,10 +9,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
-#include "game/player/DirectionalArrow.h"
-#include "game/player/PathSystem.h"
-#include "game/player/PlayerManager.h"
-#include "game/player/RouteGuide.h"
+#include "game/common/PlayerManager.h"
+#include "game/guide/DirectionalArrow.h"
+#include "game/guide/PathSystem.h"
+#include "game/guide/RouteGuide.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/player/DataManager.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "game/storage/interaction/InteractableObject.h"
 #include "tests/engine/ui/UiTestWorld.h"
 

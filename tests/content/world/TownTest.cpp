@@ -21,7 +21,7 @@
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/auction/NPC.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/ContainerDoor.h"
 #include "game/storage/IDoorSystem.h"

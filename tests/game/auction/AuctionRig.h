@@ -13,7 +13,7 @@
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
 #include "game/auction/NPC.h"
-#include "game/player/PopupManager.h"
+#include "game/common/PopupManager.h"
 #include "game/shop/ShopManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"

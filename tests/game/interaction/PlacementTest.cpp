@@ -4,7 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/interaction/InteractableObject.h"
 #include "game/storage/interaction/Placeable.h"

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/FadeEffect.h"
-#include "game/player/FadeSystem.h"
-#include "game/player/InputSystem.h"
+#include "game/common/FadeEffect.h"
+#include "game/common/FadeSystem.h"
+#include "game/common/InputSystem.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

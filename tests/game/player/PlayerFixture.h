@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/FadeSystem.h"
-#include "game/player/PlayerManager.h"
-#include "game/player/PopupManager.h"
+#include "game/common/FadeSystem.h"
+#include "game/common/PlayerManager.h"
+#include "game/common/PopupManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace player_tests {

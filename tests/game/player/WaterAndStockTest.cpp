@@ -2,11 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/DataManager.h"
-#include "game/player/Money.h"
+#include "game/common/Money.h"
 #include "game/player/WaterController.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/player/PlayerManager.h"
+#include "game/common/PlayerManager.h"
 #include "game/player/tools/PlayerTool.h"
 #include "game/player/tools/ToolManager.h"
 #include "game/player/tools/ToolScreen.h"

@@ -16,10 +16,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/player/DataManager.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/TestWorld.h"
 

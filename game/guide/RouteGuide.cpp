@@ -1,11 +1,11 @@
-#include "game/player/RouteGuide.h"
+#include "game/guide/RouteGuide.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
-#include "game/player/PathSystem.h"
+#include "game/guide/PathSystem.h"
 #include "game/shop/ShopManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/player/DataManager.h"
+#include "game/storage/DataManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/player/PathSystem.h"
+#include "game/guide/PathSystem.h"
 
 void PathSystem::SetPath(engine::Transform& newTarget) {
     pathStatus = true;

@@ -1,4 +1,4 @@
-#include "game/player/Money.h"
+#include "game/common/Money.h"
 
 #include <cmath>
 

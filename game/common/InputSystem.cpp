@@ -1,4 +1,4 @@
-#include "game/player/InputSystem.h"
+#include "game/common/InputSystem.h"
 
 #include "engine/loop/Engine.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/player/InputSystem.h"
+#include "game/common/InputSystem.h"
 #include "sdk/core/singleton/Singleton.h"
 
 namespace engine {

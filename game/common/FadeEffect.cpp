@@ -1,6 +1,6 @@
-#include "game/player/FadeEffect.h"
+#include "game/common/FadeEffect.h"
 
-#include "game/player/FadeSystem.h"
+#include "game/common/FadeSystem.h"
 
 void FadeEffect::Start() {
     FadeSystem::Instance().FadeInFadeOut(fadeTime);

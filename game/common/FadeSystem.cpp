@@ -1,4 +1,4 @@
-#include "game/player/FadeSystem.h"
+#include "game/common/FadeSystem.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/tween/InterfaceTweens.h"

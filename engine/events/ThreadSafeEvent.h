@@ -6,6 +6,8 @@
 
 #include "engine/events/Event.h"
 
+namespace engine {
+
 // A multicast event whose subscriptions may be added and removed from any thread. Raising still happens on
 // the main thread; it holds the same lock, so a subscriber added from another thread during a raise waits
 // for it to end, and a handler may subscribe or unsubscribe on the raising thread (the lock is recursive).
@@ -13,28 +15,28 @@ template <class... Args>
 class ThreadSafeEvent {
 public:
     template <class Handler>
-    engine::EventToken Add(Handler&& handler) {
+    EventToken Add(Handler&& handler) {
         std::scoped_lock lock(m_Mutex);
         return m_Event.Add(std::forward<Handler>(handler));
     }
-    bool Remove(engine::EventToken token) {
+    bool Remove(EventToken token) {
         std::scoped_lock lock(m_Mutex);
         return m_Event.Remove(token);
     }
     template <class T, class Method>
-    ThreadSafeEvent& operator+=(const engine::MemberBinding<T, Method>& binding) {
+    ThreadSafeEvent& operator+=(const MemberBinding<T, Method>& binding) {
         std::scoped_lock lock(m_Mutex);
         m_Event += binding;
         return *this;
     }
     template <class T, class Method>
-    ThreadSafeEvent& operator-=(const engine::MemberBinding<T, Method>& binding) {
+    ThreadSafeEvent& operator-=(const MemberBinding<T, Method>& binding) {
         std::scoped_lock lock(m_Mutex);
         m_Event -= binding;
         return *this;
     }
 
-    void Raise(engine::detail::EventParam<Args>... args) {
+    void Raise(detail::EventParam<Args>... args) {
         std::scoped_lock lock(m_Mutex);
         m_Event.Raise(args...);
     }
@@ -45,5 +47,7 @@ public:
 
 private:
     mutable std::recursive_mutex m_Mutex;
-    engine::Event<Args...> m_Event;
+    Event<Args...> m_Event;
 };
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/player/SoundReference.h"
+#include "game/common/SoundReference.h"
 
 #include "sdk/sound/SoundManager.h"
 

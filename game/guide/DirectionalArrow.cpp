@@ -1,11 +1,11 @@
-#include "game/player/DirectionalArrow.h"
+#include "game/guide/DirectionalArrow.h"
 
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/player/PathSystem.h"
+#include "game/guide/PathSystem.h"
 
 void DirectionalArrow::ArrowState(bool state) {
     gameObject().SetActive(state);
