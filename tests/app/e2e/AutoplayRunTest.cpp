@@ -102,6 +102,35 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgr
     EXPECT_EQ(store.at("TotalInterstitialsWatched").at("value"), interstitials);
 }
 
+// A player who cannot pay any fee taps an auction anyway; the cash popup offers a rewarded video, the bot
+// watches it to the end, and the reward pays the sign-in: the coins account for it.
+TEST(AutoplayRunTest, ShortOfCoinsTheBotWatchesTheCashPopupsVideoAndItsRewardIsCounted) {
+    TempDirectory data;
+    constexpr int kCoins = 20;
+    {
+        engine::Logger log;
+        engine::PreferenceStore store(data.path() / "preferences.sqlite", log);
+        store.SetInt("CoinsAmount", kCoins);
+        store.SetInt("AddMoney", 0);  // the starting grant was already given
+        store.Save();
+    }
+    const auto run = RunLockup(
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    ASSERT_EQ(summary.at("result"), "won") << run.out;
+    EXPECT_EQ(summary.at("rewards"), 1);
+    EXPECT_EQ(summary.at("ads_shown").value("rewarded", 0), 1);
+    EXPECT_EQ(summary.at("reward_coins"), 200);
+    EXPECT_EQ(summary.at("coins_start"), kCoins + 200) << "the sign-in was paid from the reward";
+    const int coinsEnd = summary.at("coins_end");
+    EXPECT_EQ(coinsEnd, kCoins - summary.at("fee").get<int>() - summary.at("price").get<int>() +
+                            summary.at("sold_total").get<int>() + 200);
+    const auto stored = RunLockup({"prefs", "get", "TotalVideosWatched", "--data-dir", data.path().string()});
+    EXPECT_NE(stored.out.find("\"value\":1"), std::string::npos) << stored.out;
+}
+
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
 // signs in, cannot outbid them, and reports the loss as the store keeps it.
 TEST(AutoplayRunTest, CoinsThatCannotCoverTheStopPriceLoseAndTheSummarySaysSo) {
