@@ -26,9 +26,13 @@ ConsentClient* Client() {
     return engine::Engine::Get().services().Get<ConsentClient>();
 }
 
-engine::ui::Button& PageButton(engine::Transform& page, const char* label, float y) {
+constexpr glm::vec4 kPrimary{0.74f, 0.84f, 1.0f, 1.0f};
+constexpr glm::vec4 kSecondary{0.90f, 0.91f, 0.93f, 1.0f};
+
+engine::ui::Button& PageButton(engine::Transform& page, const char* label, float y, const glm::vec4& fill) {
     engine::ui::Button& button = engine::ui::MakeButton(page, label, label, {420.0f, 56.0f});
     RectOf(button).SetAnchoredPosition({0.0f, y});
+    if (auto* face = button.gameObject().GetComponent<engine::ui::Image>()) face->SetColor(fill);
     return button;
 }
 
@@ -50,10 +54,11 @@ void ConsentDialog::Awake() {
     Line(*m_MainPage, "Body 1", "We and our partners use your data to show you", 160.0f, 18);
     Line(*m_MainPage, "Body 2", "personalised ads and measure how they perform.", 132.0f, 18);
     Line(*m_MainPage, "Body 3", "You can change your choice at any time in the settings.", 96.0f, 16);
-    PageButton(*m_MainPage, "Consent", 10.0f).onClick += engine::Bind(this, &ConsentDialog::OnConsent);
-    PageButton(*m_MainPage, "Do not consent", -66.0f).onClick +=
+    PageButton(*m_MainPage, "Consent", 10.0f, kPrimary).onClick +=
+        engine::Bind(this, &ConsentDialog::OnConsent);
+    PageButton(*m_MainPage, "Do not consent", -66.0f, kSecondary).onClick +=
         engine::Bind(this, &ConsentDialog::OnDoNotConsent);
-    PageButton(*m_MainPage, "Manage options", -142.0f).onClick +=
+    PageButton(*m_MainPage, "Manage options", -142.0f, kSecondary).onClick +=
         engine::Bind(this, &ConsentDialog::OnManageOptions);
 
     m_OptionsPage = &engine::ui::Panel(sheet.transform(), "Options Page");
@@ -61,7 +66,7 @@ void ConsentDialog::Awake() {
     m_Personalised =
         &engine::ui::MakeToggle(*m_OptionsPage, "Personalised ads", "Personalised ads", {420.0f, 40.0f});
     RectOf(*m_Personalised).SetAnchoredPosition({0.0f, 60.0f});
-    PageButton(*m_OptionsPage, "Confirm choices", -142.0f).onClick +=
+    PageButton(*m_OptionsPage, "Confirm choices", -142.0f, kPrimary).onClick +=
         engine::Bind(this, &ConsentDialog::OnConfirmChoices);
     m_Dialog->gameObject().SetActive(false);
 }
