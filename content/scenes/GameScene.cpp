@@ -47,6 +47,7 @@
 #include "platform/consent/ConsentDialog.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/BannerHelpManager.h"
+#include "sdk/ads/ForcedAd.h"
 #include "sdk/ads/admob/AdmobBanner.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
@@ -88,6 +89,19 @@ platform::ads::AdScreen& BuildConsentAndAdScreens(engine::Scene& scene) {
     scene.CreateGameObject("AppTrackingTransparency").AddComponent<AppTrackingTransparencyExample>();
     scene.CreateGameObject("Consent Dialog").AddComponent<platform::consent::ConsentDialog>();
     return scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
+}
+
+// The ad break's overlay: a moment's notice before the interstitial.
+void BuildForcedAd(engine::Scene& scene) {
+    constexpr int kAboveTheMenus = 20;
+    engine::ui::Canvas& canvas = engine::ui::MakeCanvas(
+        scene, "Forced Ad Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheMenus);
+    engine::ui::RectTransform& overlay = menu_style::Backdrop(canvas.transform(), "AdBreak");
+    menu_style::Title(overlay, "Title", "AD BREAK", 60.0f, menu_style::k_TitleSize, menu_style::k_Gold);
+    menu_style::Title(overlay, "Subtitle", "An ad is coming up", -60.0f, menu_style::k_BodySize,
+                      menu_style::k_Muted);
+    overlay.gameObject().SetActive(false);
+    canvas.gameObject().AddComponent<ForcedAd>().AdBreak.holder = &overlay.gameObject();
 }
 
 // The settings screen's privacy button, which opens the privacy-options form.
@@ -274,6 +288,7 @@ void BuildGameScene(engine::Scene& scene) {
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
     platform::ads::AdScreen& adScreen = BuildConsentAndAdScreens(scene);
+    BuildForcedAd(scene);
     BuildGameInterface(scene, town, game, adScreen);
     BuildMenus(scene, game.popups);
     BuildFadeImage(scene);
