@@ -12,7 +12,9 @@ namespace app::autoplay {
 
 bool AdWatcher::Handle(BotContext& context) {
     if (HandleConsent(context)) return true;
-    return HandleAd(context);
+    if (HandleAd(context)) return true;
+    // The ad break's notice covers the game for a moment before its interstitial.
+    return context.ui().Find(kAdBreakOverlay) != nullptr;
 }
 
 bool AdWatcher::HandleConsent(BotContext& context) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScreen.h"
 #include "sdk/ads/AdsManager.h"
@@ -125,6 +127,28 @@ TEST(AdsOverTheAdClientTest, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndRunsExa
         EXPECT_EQ(successes, test.successes) << test.name;
         EXPECT_EQ(failures, test.failures) << test.name;
         EXPECT_EQ(rig.storage->TotalVideosWatched(), test.successes) << test.name;
+    }
+}
+
+TEST(AdsOverTheAdClientTest, TheMusicIsSilentWhileAFullScreenAdShowsAndComesBackAfter) {
+    AdsRig rig;
+    auto& music = rig.world.Create("Music").AddComponent<engine::AudioSource>();
+    music.SetClip(engine::AudioClip::Create("loop", 1, std::vector<float>(48000, 0.1f)));
+    music.SetLoop(true);
+    music.Play();
+    rig.StartAndLoad();
+    for (const bool rewarded : {false, true}) {
+        if (rewarded) {
+            rig.ads->ShowRewardVideo([] {}, [] {});
+        } else {
+            rig.ads->ShowInterstitial();
+        }
+        ASSERT_TRUE(rig.StepUntil([&] { return music.mute(); })) << rewarded;
+        rig.StepUntil([] { return false; }, 2.5);
+        EXPECT_TRUE(music.mute()) << rewarded;
+        rig.client->TapCloseButton();
+        EXPECT_TRUE(rig.StepUntil([&] { return !music.mute(); })) << rewarded;
+        rig.StepUntil([] { return false; }, 11.0);  // the next rewarded load waits its 10 s
     }
 }
 
