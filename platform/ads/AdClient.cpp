@@ -57,8 +57,12 @@ std::shared_ptr<BannerView> AdClient::CreateBannerView(const std::string& adUnit
 }
 
 void AdClient::Advance(double nowSeconds) {
-    m_Core->worker().Advance(nowSeconds);
+    AdWorker& worker = m_Core->worker();
+    worker.Advance(nowSeconds);
     m_Core->Tick();
+    // What falls due this frame is answered before the frame goes on, so a run's ads follow its game time
+    // (and its seed) however busy the machine is; the answers still arrive on the worker thread.
+    worker.WaitUntilIdle();
 }
 
 }  // namespace platform::ads

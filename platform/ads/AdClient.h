@@ -19,7 +19,8 @@ namespace platform::ads {
 // close button. Everything the client is asked and answers goes to "outbox/ads.jsonl".
 //
 // The client's clock is the engine's unscaled time, moved on once a frame through Advance, so latencies and
-// expiry run with the game's frames in a window and headless alike.
+// expiry run with the game's frames in a window and headless alike; what falls due in a frame is answered
+// within that frame.
 class AdClient {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)>;
