@@ -1,17 +1,39 @@
-# lockup_layer(<target> DEPS <targets...> [PACKAGES <imported targets...>])
-# One static library per layer folder, made of every source file below the folder. A layer that holds no
-# source yet is an interface target, so the layers above can already link it.
-function(lockup_layer target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+# The layers, from the bottom up. A layer links only layers below it; scripts/check-layers.sh holds the
+# includes to the same order.
+set(LOCKUP_LAYERS engine platform sdk crosspromo boot game content app)
+
+# lockup_layer(<layer> [PUBLIC <targets...>] [PRIVATE <targets...>])
+# The static library lockup_<layer> of every source file below the folder. PUBLIC names what the layer's
+# headers include, PRIVATE what only its sources use. A layer that holds no source yet is an interface
+# target, so the layers above can already link it.
+function(lockup_layer layer)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    list(FIND LOCKUP_LAYERS ${layer} own_rank)
+    if(own_rank EQUAL -1)
+        message(FATAL_ERROR "lockup_layer: '${layer}' is not one of the layers: ${LOCKUP_LAYERS}")
+    endif()
+    foreach(dependency IN LISTS ARG_PUBLIC ARG_PRIVATE)
+        if(dependency MATCHES "^lockup_(.+)$" AND CMAKE_MATCH_1 IN_LIST LOCKUP_LAYERS)
+            list(FIND LOCKUP_LAYERS ${CMAKE_MATCH_1} dependency_rank)
+            if(NOT dependency_rank LESS own_rank)
+                message(FATAL_ERROR "lockup_layer: ${layer} may not link ${dependency}, which is not below it")
+            endif()
+        endif()
+    endforeach()
+
+    set(target lockup_${layer})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
+        if(ARG_PRIVATE)
+            message(FATAL_ERROR "lockup_layer: ${layer} holds no source, so it has nothing to link privately")
+        endif()
         add_library(${target} INTERFACE)
-        target_link_libraries(${target} INTERFACE lockup_options ${ARG_DEPS})
+        target_link_libraries(${target} INTERFACE lockup_options ${ARG_PUBLIC})
         return()
     endif()
     add_library(${target} STATIC ${sources})
-    target_link_libraries(${target} PUBLIC lockup_options ${ARG_DEPS})
+    target_link_libraries(${target} PUBLIC lockup_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # lockup_test(<target> DEPS <targets...>): a GoogleTest executable of every test source below the folder.

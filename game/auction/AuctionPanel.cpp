@@ -80,8 +80,7 @@ void AuctionPanel::SelectAuction() {
 }
 
 void AuctionPanel::SignInPriceDeduct() {
-    VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
-    storage.SetCoinsAmount(storage.CoinsAmount() - priceSignIn);
+    if (!VelmoraSDKSlim::StorageManager::Instance().SpendCoins(priceSignIn)) return;
     SoundReference::Instance().MoneyDeduct();
     SetButtonLabel(kSignOut);
 }

@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionManager.h"
-#include "game/auction/AuctionUi.h"
 #include "game/auction/NPC.h"
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
@@ -33,10 +32,6 @@ void SetComponentObjectActive(const engine::Ref<T>& component, bool active) {
 void SetTabButtonActive(bool active) {
     if (const engine::Ref<engine::GameObject>& tab = PopupManager::Instance().tabButton)
         tab->SetActive(active);
-}
-
-AuctionUi* Screens() {
-    return PopupManager::Instance().auctionUi.Get();
 }
 
 // A computer bidder's raise: between 2 % (included) and 10 % (excluded) of the price, each bound computed in
@@ -70,9 +65,7 @@ void AuctionPoint::OnReachPoint() {
     const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
     if (!current || current->auctionPoint != this) return;
 
-    if (AuctionUi* screens = Screens(); screens != nullptr && screens->startScreen) {
-        screens->startScreen->SetActive(true);
-    }
+    OnArrival.Raise();
     if (!isOnceDoor) {
         SoundReference::Instance().Shutter();
         isOnceDoor = true;
@@ -98,9 +91,7 @@ void AuctionPoint::StartAuction() {
     currBidder.Reset();
     // Every auction's countdown starts full: the time the player has to answer the opening price.
     bidTime = kPlayerBidCountdown;
-    if (AuctionUi* screens = Screens(); screens != nullptr && screens->highestBidTxt) {
-        screens->highestBidTxt->SetText(std::to_string(currentAuctionPrice));
-    }
+    OnPriceChanged.Raise(currentAuctionPrice);
     InvokeRepeating(&AuctionPoint::OnAuctionNPC, 0.0, kComputerBidInterval);
 }
 
@@ -114,9 +105,7 @@ engine::Coroutine AuctionPoint::TimerBid() {
     engine::Engine& engine = engine::Engine::Get();
     while (bidTime > 0.0f) {
         bidTime = std::max(0.0f, bidTime - static_cast<float>(engine.time().deltaTime()));
-        if (AuctionUi* screens = Screens(); screens != nullptr && screens->timerBid) {
-            screens->timerBid->SetValue(bidTime / startTime);
-        }
+        OnCountdown.Raise(bidTime / startTime);
         co_await engine::NextFrame();
     }
     OnAuctionStop();
@@ -161,9 +150,7 @@ void AuctionPoint::OnAuctionNPC() {
 
 void AuctionPoint::AuctionPriceIncrease(int amountPrice) {
     currentAuctionPrice += amountPrice == 0 ? 1 : amountPrice;
-    if (AuctionUi* screens = Screens(); screens != nullptr && screens->highestBidTxt) {
-        screens->highestBidTxt->SetText(std::to_string(currentAuctionPrice));
-    }
+    OnPriceChanged.Raise(currentAuctionPrice);
 }
 
 void AuctionPoint::CameraLook(engine::Transform& target) {
@@ -188,22 +175,20 @@ bool AuctionPoint::WinCheck() const {
 
 void AuctionPoint::CheckWinner() {
     if (NPC_Holder) NPC_Holder->SetActive(false);
-    AuctionUi* screens = Screens();
     const bool playerWon = currBidder && currBidder == player && WinCheck();
     if (playerWon) {
         if (const engine::Ref<engine::Transform>& shop = ShopManager::Instance().locationPoint) {
             shop->gameObject().SetActive(true);
         }
-        if (screens != nullptr) screens->AuctionWin();
-        VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
-        storage.SetCoinsAmount(storage.CoinsAmount() - currentAuctionPrice);
+        OnPlayerWon.Raise();
+        VelmoraSDKSlim::StorageManager::Instance().SpendCoins(currentAuctionPrice);
         if (player) player->WinAuction();
         StartClosing(true, kResultDelay);
         SoundReference::Instance().Win();
         Invoke(&AuctionPoint::TabDelay, kResultDelay);
     } else {
         winSatus = false;
-        if (screens != nullptr) screens->AuctionLose();
+        OnPlayerLost.Raise();
         if (player) player->LoseAuction();
         StartClosing(false, kResultDelay);
         SoundReference::Instance().Lose();
@@ -243,7 +228,7 @@ engine::Coroutine AuctionPoint::DisableAuctionPoint(bool isAuctionCompleted, flo
 }
 
 void AuctionPoint::CloseSite(bool isAuctionCompleted) {
-    if (AuctionUi* screens = Screens()) screens->CloseScreen();
+    OnClosing.Raise();
     if (storageRoom) storageRoom->ShutterState(isAuctionCompleted);
     SetComponentObjectActive(cam, false);
     SetComponentObjectActive(player, false);

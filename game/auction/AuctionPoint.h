@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/events/Event.h"
 #include "game/storage/interaction/IInteractable.h"
 
 namespace engine {
@@ -32,6 +33,19 @@ public:
     static constexpr float kResultDelay = 2.0f;
     // The name of the countdown sequence.
     static constexpr const char* kTimerBid = "TimerBid";
+
+    // What happens at a site, raised as it happens; the auction screens follow them.
+    // The player arrived at the site of the auction in progress.
+    static inline engine::Event<> OnArrival;
+    // The price now standing, at the start of the bidding and after every computer raise.
+    static inline engine::Event<int> OnPriceChanged;
+    // The part of the bid countdown left, from 1 down to 0, every frame it runs.
+    static inline engine::Event<float> OnCountdown;
+    // The countdown ran out with the player's bid standing and covered, or not.
+    static inline engine::Event<> OnPlayerWon;
+    static inline engine::Event<> OnPlayerLost;
+    // The site closes after the result.
+    static inline engine::Event<> OnClosing;
 
     // Scene data; not read.
     engine::Ref<AuctionPanel> auctionPanel;

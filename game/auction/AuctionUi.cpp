@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/common/PopupManager.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace {
@@ -15,6 +16,52 @@ void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active)
 }
 
 }  // namespace
+
+void AuctionUi::Awake() {
+    AuctionPoint::OnArrival += engine::Bind(this, &AuctionUi::ShowStartScreen);
+    AuctionPoint::OnPriceChanged += engine::Bind(this, &AuctionUi::ShowPrice);
+    AuctionPoint::OnCountdown += engine::Bind(this, &AuctionUi::ShowCountdown);
+    AuctionPoint::OnPlayerWon += engine::Bind(this, &AuctionUi::PlayerWon);
+    AuctionPoint::OnPlayerLost += engine::Bind(this, &AuctionUi::PlayerLost);
+    AuctionPoint::OnClosing += engine::Bind(this, &AuctionUi::SiteClosing);
+}
+
+void AuctionUi::OnDestroy() {
+    AuctionPoint::OnArrival -= engine::Bind(this, &AuctionUi::ShowStartScreen);
+    AuctionPoint::OnPriceChanged -= engine::Bind(this, &AuctionUi::ShowPrice);
+    AuctionPoint::OnCountdown -= engine::Bind(this, &AuctionUi::ShowCountdown);
+    AuctionPoint::OnPlayerWon -= engine::Bind(this, &AuctionUi::PlayerWon);
+    AuctionPoint::OnPlayerLost -= engine::Bind(this, &AuctionUi::PlayerLost);
+    AuctionPoint::OnClosing -= engine::Bind(this, &AuctionUi::SiteClosing);
+}
+
+bool AuctionUi::AreTheShownScreens() const {
+    return PopupManager::Instance().auctionUi.Get() == this;
+}
+
+void AuctionUi::ShowStartScreen() {
+    if (AreTheShownScreens()) SetObjectActive(startScreen, true);
+}
+
+void AuctionUi::ShowPrice(int price) {
+    if (AreTheShownScreens() && highestBidTxt) highestBidTxt->SetText(std::to_string(price));
+}
+
+void AuctionUi::ShowCountdown(float part) {
+    if (AreTheShownScreens() && timerBid) timerBid->SetValue(part);
+}
+
+void AuctionUi::PlayerWon() {
+    if (AreTheShownScreens()) AuctionWin();
+}
+
+void AuctionUi::PlayerLost() {
+    if (AreTheShownScreens()) AuctionLose();
+}
+
+void AuctionUi::SiteClosing() {
+    if (AreTheShownScreens()) CloseScreen();
+}
 
 void AuctionUi::AuctionStart() {
     const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;

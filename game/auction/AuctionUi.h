@@ -55,4 +55,18 @@ public:
     void AuctionWin();
     void AuctionLose();
     void CloseScreen();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The sites' events reach the screens that the popup manager names, and no others.
+    bool AreTheShownScreens() const;
+    void ShowStartScreen();
+    void ShowPrice(int price);
+    void ShowCountdown(float part);
+    void PlayerWon();
+    void PlayerLost();
+    void SiteClosing();
 };

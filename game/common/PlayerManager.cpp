@@ -114,8 +114,7 @@ void PlayerManager::ControlsStatus(bool state) {
 void PlayerManager::AddMoney() {
     engine::PreferenceStore& prefs = engine::Engine::Get().prefs();
     if (prefs.HasKey(kAddMoneyKey)) return;
-    auto& storage = VelmoraSDKSlim::StorageManager::Instance();
-    storage.SetCoinsAmount(storage.CoinsAmount() + amountMoney);
+    VelmoraSDKSlim::StorageManager::Instance().CreditCoins(amountMoney);
     prefs.SetInt(kAddMoneyKey, 0);
     prefs.Save();
 }

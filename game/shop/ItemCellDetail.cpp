@@ -29,6 +29,5 @@ void ItemCellDetail::SellItem() {
     const int amount = sellAmount;
     gameObject().SetActive(false);
     if (ShopScreen* screen = gameObject().GetComponentInParent<ShopScreen>(true)) screen->SellItem(*cell);
-    auto& storage = VelmoraSDKSlim::StorageManager::Instance();
-    storage.SetCoinsAmount(storage.CoinsAmount() + amount);
+    VelmoraSDKSlim::StorageManager::Instance().CreditCoins(amount);
 }

@@ -1,5 +1,7 @@
 #include "sdk/core/storage/StorageManager.h"
 
+#include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/loop/Engine.h"
@@ -56,6 +58,26 @@ int StorageManagerBase::CoinsAmount() const {
 void StorageManagerBase::SetCoinsAmount(int value) {
     SetInt(kCoinsAmount, value);
     OnCoinsAmountChanged.Raise(value);
+}
+void StorageManagerBase::CreditCoins(int amount) {
+    if (amount < 0) {
+        engine::Engine::Get().log().Error("A credit of " + std::to_string(amount) + " coins is refused");
+        return;
+    }
+    const int coins = CoinsAmount();
+    // Saturates instead of wrapping round to a negative amount.
+    SetCoinsAmount(coins > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max()
+                                                                    : coins + amount);
+}
+bool StorageManagerBase::SpendCoins(int amount) {
+    if (amount < 0) {
+        engine::Engine::Get().log().Error("A spend of " + std::to_string(amount) + " coins is refused");
+        return false;
+    }
+    const int coins = CoinsAmount();
+    if (coins < amount) return false;
+    SetCoinsAmount(coins - amount);
+    return true;
 }
 
 bool StorageManagerBase::IsSFXMuted() const {

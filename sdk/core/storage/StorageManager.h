@@ -28,6 +28,11 @@ public:
     void SetGameLaunchCount(int value);
     int CoinsAmount() const;
     void SetCoinsAmount(int value);
+    // The one way to change the coins: a credit adds and stops at the largest amount an int holds; a spend
+    // is refused, changing nothing, unless the coins cover it. Both write through SetCoinsAmount, so the
+    // change is announced. A negative amount is refused as a caller's mistake.
+    void CreditCoins(int amount);
+    bool SpendCoins(int amount);
     bool IsSFXMuted() const;
     void SetIsSFXMuted(bool value);
     bool IsMusicMuted() const;

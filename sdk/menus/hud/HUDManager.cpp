@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -109,9 +110,12 @@ void HUDManager::StartPayout(int i_CoinAmount, const engine::ui::RectTransform& 
         }
         return;
     }
-    // Rounded up in single precision, so the last paying coin credits what is left.
+    // Rounded up in single precision, so the last paying coin credits what is left. Near the int limit the
+    // rounding can pass the limit, where the share stops.
+    const float share = std::ceil(static_cast<float>(i_CoinAmount) / static_cast<float>(coins));
+    constexpr float kPastIntLimit = 2147483648.0f;  // 2^31, exact in single precision
     m_AmountCoinsReceivedPerAnim =
-        static_cast<int>(std::ceil(static_cast<float>(i_CoinAmount) / static_cast<float>(coins)));
+        share >= kPastIntLimit ? std::numeric_limits<int>::max() : static_cast<int>(share);
     for (int i = 0; i < coins; ++i) {
         StartCoroutine(LaunchCoin(static_cast<double>(data.DelayBetweenCoins) * i, &i_Spawn, i_CoinParent,
                                   data.AnimData));
@@ -167,9 +171,8 @@ void HUDManager::CreditShare() {
 
 bool HUDManager::CreditOwedShare() {
     if (m_FullAmountCoinsToReceive <= 0) return false;
-    StorageManager& storage = StorageManager::Instance();
-    storage.SetCoinsAmount(storage.CoinsAmount() +
-                           std::min(m_FullAmountCoinsToReceive, m_AmountCoinsReceivedPerAnim));
+    StorageManager::Instance().CreditCoins(
+        std::min(m_FullAmountCoinsToReceive, m_AmountCoinsReceivedPerAnim));
     return true;
 }
 

@@ -36,8 +36,7 @@ void Screen_Brieface::OnVideoSuccess() {
 void Screen_Brieface::OnVideoFail() {}
 
 void Screen_Brieface::CollectReward() {
-    VelmoraSDKSlim::StorageManager& storage = VelmoraSDKSlim::StorageManager::Instance();
-    storage.SetCoinsAmount(storage.CoinsAmount() + currReward);
+    VelmoraSDKSlim::StorageManager::Instance().CreditCoins(currReward);
     VelmoraSDKSlim::SoundManager::Instance().PlaySFX(cashCollect, 1.0f);
     Close();
 }

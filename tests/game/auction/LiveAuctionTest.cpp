@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/loop/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/auction/AuctionUi.h"
 #include "tests/game/auction/AuctionRig.h"
 
 namespace {
@@ -28,6 +30,25 @@ TEST(LiveAuctionTest, ArrivalOpensOnlyTheSiteOfTheAuctionInProgress) {
     EXPECT_TRUE(rig.ui->startScreen->activeSelf());
     EXPECT_FALSE(rig.siteMarker->activeSelf());
     EXPECT_TRUE(rig.site->isOnceDoor);
+}
+
+TEST(LiveAuctionTest, OnlyTheAuctionScreensThePopupsNameFollowTheSite) {
+    AuctionRig rig;
+    engine::GameObject& otherObject = rig.world.Create("OtherAuctionUi");
+    auto& other = otherObject.AddComponent<AuctionUi>();
+    other.startScreen = &rig.world.Create("OtherStart", &otherObject.transform());
+    other.startScreen->SetActive(false);
+    other.highestBidTxt =
+        &rig.world.Create("OtherPrice", &otherObject.transform()).AddComponent<engine::ui::Text>();
+
+    rig.SetCoins(100);
+    rig.SignInAndArrive(0);
+    rig.Start();
+    rig.world.Step();
+
+    EXPECT_EQ(rig.ui->highestBidTxt->text(), std::to_string(rig.site->currentAuctionPrice));
+    EXPECT_FALSE(other.startScreen->activeSelf());
+    EXPECT_EQ(other.highestBidTxt->text(), "");
 }
 
 TEST(LiveAuctionTest, ComputerRaisesFollowThePriceBand) {

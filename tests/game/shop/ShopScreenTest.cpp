@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,18 @@ TEST_F(ShopScreenTest, OpeningListsTheStockInOrderAndDetailsTheFirstItem) {
     EXPECT_EQ(detail->title->text(), "Clock");
     EXPECT_EQ(detail->price->text(), "$20");
     EXPECT_EQ(detail->sellAmount, 20);
+}
+
+TEST_F(ShopScreenTest, ASaleNearTheCoinLimitStopsAtTheLimitInsteadOfWrapping) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    VelmoraSDKSlim::StorageManager::Instance().SetCoinsAmount(kLimit - 50);
+    Stock("Safe", 450);
+    Open();
+
+    detail->SellItem();
+    world.Step();
+
+    EXPECT_EQ(Coins(), kLimit);
 }
 
 TEST_F(ShopScreenTest, SellingCreditsTheShownPriceAndKeepsCellsInStockOrder) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,50 @@ TEST_F(StorageManagerTest, EveryCoinsWriteIsAnnouncedWithTheNewAmount) {
 
     EXPECT_EQ(announced, (std::vector<int>{0, 35, -5})) << "an unchanged amount is announced too";
     EXPECT_EQ(prefs.GetInt("CoinsAmount"), -5) << "the amount is not clamped";
+}
+
+TEST_F(StorageManagerTest, CreditsStopAtTheIntLimitAndOnlyCoveredSpendsAreTaken) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    enum class Change { Credit, Spend };
+    struct Case {
+        const char* what;
+        int coins;
+        Change change;
+        int amount;
+        bool taken;
+        int coinsAfter;
+    };
+    const Case cases[] = {
+        {"a credit", 100, Change::Credit, 35, true, 135},
+        {"a credit past the limit", kLimit - 10, Change::Credit, 100, true, kLimit},
+        {"a credit at the limit", kLimit, Change::Credit, kLimit, true, kLimit},
+        {"a spend of every coin", 40, Change::Spend, 40, true, 0},
+        {"a spend the coins do not cover", 40, Change::Spend, 41, false, 40},
+        {"a spend from a debt", -5, Change::Spend, 1, false, -5},
+        {"a negative credit", 40, Change::Credit, -10, false, 40},
+        {"a negative spend", 40, Change::Spend, -10, false, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage().SetCoinsAmount(c.coins);
+        std::vector<int> announced;
+        const engine::EventToken token =
+            StorageManager::OnCoinsAmountChanged.Add([&](int amount) { announced.push_back(amount); });
+        bool spent = false;
+        if (c.change == Change::Credit) {
+            storage().CreditCoins(c.amount);
+        } else {
+            spent = storage().SpendCoins(c.amount);
+        }
+        StorageManager::OnCoinsAmountChanged.Remove(token);
+
+        EXPECT_EQ(storage().CoinsAmount(), c.coinsAfter);
+        if (c.change == Change::Spend) {
+            EXPECT_EQ(spent, c.taken);
+        }
+        EXPECT_EQ(announced, c.taken ? std::vector<int>{c.coinsAfter} : std::vector<int>{})
+            << "a change is announced once, a refusal not at all";
+    }
 }
 
 TEST_F(StorageManagerTest, ClearPreferencesErasesEveryKey) {
