@@ -7,7 +7,6 @@
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
-#include "sdk/ads/events/AdPlacements.h"
 
 namespace {
 
