@@ -276,6 +276,7 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
         crosshair->SetParent(&onFoot, false);
     }
     engine::ui::RectTransform& onFootControls = engine::ui::SafeAreaPanel(onFoot, "OnFoot Controls");
+    onFootControls.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     if (town.rig.joystick) {
         engine::GameObject& stick = BuildOnFootControls(onFootControls, *town.rig.joystick);
         if (PlayerManager* player = town.player.Get()) player->canvas = &stick;
