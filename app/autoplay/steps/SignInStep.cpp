@@ -74,7 +74,17 @@ bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector
         // The video button answers only once a rewarded video is loaded, so it is tapped until one plays.
         const std::optional<int> reward = FirstNumber(ui.ReadText(kCashReward).value_or(""));
         engine::ui::RectTransform* video = ui.Find(kCashVideoButton);
-        if (video == nullptr || !reward) return false;
+        if (video == nullptr || !reward) {
+            // No video is ready yet, so the popup only explains: it is closed and asked again a little later.
+            if (m_CashVideo) return true;
+            if (engine::ui::RectTransform* close = ui.Find(kCashClose);
+                close != nullptr && m_PopupTap.Tap(context, close)) {
+                context.Log(name(), "short of coins: the cash popup offers no video yet, closed it");
+                m_AskedForCash.reset();
+                m_ClosedEmptyPopup = context.now();
+            }
+            return true;
+        }
         if (!m_CashVideo) m_CashVideo = CashVideo{coins, *reward};
         if (m_PopupTap.Tap(context, video)) {
             context.Log(name(),
@@ -93,6 +103,8 @@ bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector
         m_RowsSeenAt = context.now();
         return true;
     }
+    // A video takes a moment to load after the popup said none was ready.
+    if (m_ClosedEmptyPopup && context.now() - *m_ClosedEmptyPopup < kPopupWait) return true;
     // The popup opens in the frames after the tap.
     if (m_AskedForCash) return context.now() - *m_AskedForCash < kPopupWait;
     // The cheapest row, which the coins do not cover, opens the cash popup.

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kCashPopup = "Briefcase Popup";
     static constexpr const char* kCashVideoButton = "Video Button";
     static constexpr const char* kCashReward = "Reward";
+    static constexpr const char* kCashClose = "Close Button";
 
     std::string_view name() const override { return "sign in"; }
     double timeLimit() const override { return 30.0; }
@@ -48,7 +49,8 @@ private:
     RepeatedTap m_Tap{2.0};
     RepeatedTap m_PopupTap{2.0};
     std::optional<CashVideo> m_CashVideo;
-    std::optional<double> m_AskedForCash;  // when the unaffordable row was tapped
+    std::optional<double> m_AskedForCash;      // when the unaffordable row was tapped
+    std::optional<double> m_ClosedEmptyPopup;  // when a popup with no video yet was closed
     std::optional<Choice> m_Choice;
     std::optional<double> m_RowsSeenAt;
 };
