@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 
 namespace VelmoraSDKSlim {
 
@@ -12,6 +13,8 @@ void AdsManagerBase::OnAwakeEvent() {
     // The editor-only switch never holds on a device.
     AdsAlwaysAvailableInEditor = false;
     SetRefs();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated +=
+        engine::Bind(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     // The first interstitial of a run waits the cool-down too.
     StorageManager::Instance().InterstitialCoolDownCounter = RemoteValues().InterstitialCoolDown;
     const std::weak_ptr<const void> lifetime = LifetimeToken();
@@ -27,7 +30,13 @@ void AdsManagerBase::OnAwakeEvent() {
     Invoke(&AdsManagerBase::RemoteConfigTimeout, RemoteConfigTimeoutSeconds);
 }
 
+void AdsManagerBase::OnFirebaseRemotConfigUpdated(bool /*i_UpdateResult*/) {
+    CancelInvoke(&AdsManagerBase::RemoteConfigTimeout);
+}
+
 void AdsManagerBase::OnDestroy() {
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated -=
+        engine::Bind(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     BannerEventsGlobal.ShownEvent.Remove(m_GlobalSubscriptions[0]);
     BannerEventsGlobal.HiddenEvent.Remove(m_GlobalSubscriptions[1]);
     InterstitialEventsGlobal.ShownEvent.Remove(m_GlobalSubscriptions[2]);
