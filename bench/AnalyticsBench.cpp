@@ -1,41 +1,19 @@
 // One analytics report with five parameters, sent to Firebase Analytics and GameAnalytics (LogEvent) and to
 // AppsFlyer, on the real service stand-ins. Reports the time per report and the heap allocations per report,
-// counted by this program's own operator new.
+// counted by the game's allocation counter, which this program links.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <thread>
 
+#include "app/runtime/AllocationCounter.h"
 #include "bench/BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "platform/services/ServiceStandIns.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/remote/RemoteSettingsManager.h"
-
-namespace {
-std::atomic<long> s_Allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-// Frees what the counting operator new above took from malloc (GCC cannot see that pairing).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -47,7 +25,7 @@ void RunReports(benchmark::State& state, bool recording) {
     engine::Engine& engine = *host.get();
     const std::filesystem::path data = engine.application().persistentDataPath();
     std::ofstream(data / "services.json") << (recording ? "{}" : R"({"outboxes": {"enabled": false}})");
-    platform::RegisterServiceStandIns(engine, data);
+    platform::RegisterServiceStandIns(engine, data, 1);
     engine::Scene& scene = engine.scenes().CreateScene("Bench");
     engine::GameObject& root = scene.CreateGameObject("Managers");
     root.AddComponent<VelmoraSDKSlim::StorageManager>();
@@ -67,12 +45,12 @@ void RunReports(benchmark::State& state, bool recording) {
         VelmoraSDKSlim::kv("GameLaunchCount", 3), VelmoraSDKSlim::kv("HighScoreLevel", 4),
         VelmoraSDKSlim::kv("TotalAttempts", 5), VelmoraSDKSlim::kv("Ratio", 0.5f),
         VelmoraSDKSlim::kv("Placement", "Bench")};
-    long allocations = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const long before = s_Allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = app::AllocationCount();
         analytics.LogEvent("BenchEvent", "Action", "Label", 1, parameters);
         analytics.LogAppsFlyerEvent("bench_event", appsFlyerValues);
-        allocations += s_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += app::AllocationCount() - before;
     }
     state.counters["allocations_per_report"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

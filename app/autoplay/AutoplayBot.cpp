@@ -64,7 +64,10 @@ void AutoplayBot::Finish() {
 void AutoplayBot::Think() {
     if (m_Finished) return;
     const double now = m_Context.now();
-    if (!m_RunStart) m_RunStart = now;
+    if (!m_RunStart) {
+        m_RunStart = now;
+        m_LastThink = now;
+    }
     if (m_Current >= m_Steps.size()) {
         Finish();
         return;
@@ -74,6 +77,15 @@ void AutoplayBot::Think() {
         m_StepBegun = true;
         m_StepStart = now;
         step.Begin(m_Context);
+    }
+    const double sinceLastThink = now - m_LastThink;
+    m_LastThink = now;
+    // An ad or the consent form covers the game: the step's clock stops while the bot deals with it, and
+    // its thumbs leave the controls, as a player's do to reach the ad; the step presses them anew after.
+    if (m_AdWatcher.Handle(m_Context)) {
+        m_Context.input().HoldKeys({});
+        m_StepStart += sinceLastThink;
+        return;
     }
     char limit[96];
     if (now - m_StepStart > step.timeLimit()) {

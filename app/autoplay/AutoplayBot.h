@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AdWatcher.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/BotContext.h"
@@ -60,6 +61,8 @@ private:
     double m_StepStart = 0.0;
     bool m_Finished = false;
     engine::FrameHooks::HookId m_Hook = 0;
+    AdWatcher m_AdWatcher;
+    double m_LastThink = 0.0;
 };
 
 }  // namespace app::autoplay

@@ -32,7 +32,10 @@ nlohmann::json ToJson(const AutoplaySummary& summary) {
                         {"items_loaded", summary.itemsLoaded},
                         {"items_sold", summary.itemsSold},
                         {"sold_total", summary.soldTotal},
-                        {"guide_level", summary.guideLevel}};
+                        {"guide_level", summary.guideLevel},
+                        {"ads_shown", summary.adsShown},
+                        {"rewards", summary.rewards},
+                        {"reward_coins", summary.rewardCoins}};
     if (summary.result == AutoplaySummary::Result::Failed) {
         json["failed_step"] = summary.failedStep;
         json["reason"] = summary.failure;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,14 +26,19 @@ struct AutoplaySummary {
     int soldTotal = 0;
     // The tutorial level stored at the end.
     int guideLevel = 0;
+    // Ads the bot saw, by kind ("interstitial", "rewarded", "app_open"); rewarded videos watched to the end
+    // and the coins they paid.
+    std::map<std::string, int> adsShown;
+    int rewards = 0;
+    int rewardCoins = 0;
     // Why the run failed, and in which step.
     std::string failedStep;
     std::string failure;
 };
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
-// "status_key", "items_loaded", "items_sold", "sold_total", "guide_level"} and, for a failed run,
-// "failed_step" and "reason".
+// "status_key", "items_loaded", "items_sold", "sold_total", "guide_level", "ads_shown", "rewards",
+// "reward_coins"} and, for a failed run, "failed_step" and "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
 }  // namespace app::autoplay

@@ -59,7 +59,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     }
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
-    platform::RegisterServiceStandIns(*m_Engine, dataDirectory);
+    platform::RegisterServiceStandIns(*m_Engine, dataDirectory, seed);
     content::RegisterGameContent(*m_Engine);
 }
 

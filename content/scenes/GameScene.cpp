@@ -1,6 +1,9 @@
 #include "content/scenes/GameScene.h"
 
 #include "boot/SplashScreenManager.h"
+#include "boot/consent/AppTrackingTransparencyExample.h"
+#include "boot/consent/ConsentButton.h"
+#include "boot/consent/ConsentManager.h"
 #include "content/auctions/AuctionCatalogueLoader.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
@@ -8,6 +11,7 @@
 #include "content/data/PlayerSettings.h"
 #include "content/guide/TutorialBuilder.h"
 #include "content/hud/GameHud.h"
+#include "content/hud/KeepClearOfBanner.h"
 #include "content/interface/AuctionScreens.h"
 #include "content/interface/FadeImage.h"
 #include "content/interface/GuidePanelBuilder.h"
@@ -49,7 +53,15 @@
 #include "game/storage/WonUnitKeeper.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/consent/ConsentDialog.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/BannerHelpManager.h"
+#include "sdk/ads/ForcedAd.h"
+#include "sdk/ads/admob/AdmobBanner.h"
+#include "sdk/ads/admob/AdmobInterstitial.h"
+#include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"
@@ -64,6 +76,59 @@ namespace {
 // Lines of the tutorial's task list; its assets hold fewer.
 constexpr int kTaskListSlots = 5;
 
+// The ads manager with its AdMob network: the banner, and the interstitials and rewarded videos of the high
+// floor tried before the low one.
+void BuildAdsManager(engine::Scene& scene, engine::GameObject& managers) {
+    using namespace VelmoraSDKSlim;
+    engine::GameObject& ads = scene.CreateGameObject("AdsManager", &managers.transform());
+    engine::GameObject& network = scene.CreateGameObject("AdmobMediation", &ads.transform());
+    network.AddComponent<AdmobMediation>();
+    scene.CreateGameObject("AdmobBanner", &network.transform()).AddComponent<AdmobBanner>();
+    scene.CreateGameObject("AdmobInterstitial High", &network.transform()).AddComponent<AdmobInterstitial>();
+    scene.CreateGameObject("AdmobInterstitial Low", &network.transform())
+        .AddComponent<AdmobInterstitial>()
+        .interstitialPlacement = AdmobInterstitial::InterstitialPlacement::InterstitialLow;
+    scene.CreateGameObject("AdmobRewardVideo High", &network.transform()).AddComponent<AdmobRewardVideo>();
+    scene.CreateGameObject("AdmobRewardVideo Low", &network.transform())
+        .AddComponent<AdmobRewardVideo>()
+        .rewardedPlacement = AdmobRewardVideo::RewardedPlacement::RewardedLow;
+    ads.AddComponent<AdsManager>();
+    scene.CreateGameObject("BannerHelpManager", &managers.transform()).AddComponent<BannerHelpManager>();
+}
+
+// The consent flow that starts the ads, and what the ad and consent clients draw over everything.
+platform::ads::AdScreen& BuildConsentAndAdScreens(engine::Scene& scene) {
+    scene.CreateGameObject("ConsentManager").AddComponent<ConsentManager>();
+    scene.CreateGameObject("AppTrackingTransparency").AddComponent<AppTrackingTransparencyExample>();
+    scene.CreateGameObject("Consent Dialog").AddComponent<platform::consent::ConsentDialog>();
+    return scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
+}
+
+// The ad break's overlay: a moment's notice before the interstitial.
+void BuildForcedAd(engine::Scene& scene) {
+    constexpr int kAboveTheMenus = 20;
+    engine::ui::Canvas& canvas = engine::ui::MakeCanvas(
+        scene, "Forced Ad Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheMenus);
+    engine::ui::RectTransform& overlay = menu_style::Backdrop(canvas.transform(), "AdBreak");
+    menu_style::Title(overlay, "Title", "AD BREAK", 60.0f, menu_style::k_TitleSize, menu_style::k_Gold);
+    menu_style::Title(overlay, "Subtitle", "An ad is coming up", -60.0f, menu_style::k_BodySize,
+                      menu_style::k_Muted);
+    overlay.gameObject().SetActive(false);
+    canvas.gameObject().AddComponent<ForcedAd>().AdBreak.holder = &overlay.gameObject();
+}
+
+// The settings screen's privacy button, which opens the privacy-options form.
+void BuildPrivacyButton(engine::Transform& menus) {
+    engine::Transform* card = engine::ui::FindDeepChild(menus, "Screen_Settings");
+    if (card != nullptr) card = engine::ui::FindDeepChild(*card, "Card");
+    if (card == nullptr) return;
+    engine::ui::RectTransform& holder =
+        engine::ui::CreateElement(card->gameObject().scene(), "Privacy", card);
+    engine::ui::Button& button = menu_style::BigButton(holder, "Privacy Button", "PRIVACY",
+                                                       menu_style::k_Blue, -215.0f, {420.0f, 80.0f});
+    holder.gameObject().AddComponent<ConsentButton>()._privacyButton = &button;
+}
+
 void BuildManagers(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Managers");
     auto& managers = root.AddComponent<VelmoraSDKSlim::Managers>();
@@ -74,7 +139,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("RemoteSettingsManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::RemoteSettingsManager>();
     scene.CreateGameObject("GameManager", &root.transform()).AddComponent<VelmoraSDKSlim::GameManager>();
-    scene.CreateGameObject("AdsManager", &root.transform()).AddComponent<VelmoraSDKSlim::AdsManager>();
+    BuildAdsManager(scene, root);
     scene.CreateGameObject("InputManager", &root.transform()).AddComponent<VelmoraSDKSlim::InputManager>();
     scene.CreateGameObject("MenuManager", &root.transform())
         .AddComponent<VelmoraSDKSlim::MenuManagerV1::MenuManager>();
@@ -187,9 +252,11 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
 // The game's panels over the town: the HUD's clock, catalogue button, on-foot controls (thumb stick, tools,
 // crosshair), driving controls and the interactions panel; above them the catalogue, auction and shop
 // screens.
-void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game) {
+void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game,
+                        platform::ads::AdScreen& adScreen) {
     PopupManager& popups = game.popups;
     engine::ui::RectTransform& hud = BuildGameHud(scene);
+    hud.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     BuildHudClockAndTab(hud);
     if (engine::Transform* tab = engine::ui::FindDeepChild(hud, kTabButtonName)) {
         popups.tabButton = &tab->gameObject();
@@ -209,6 +276,7 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
         crosshair->SetParent(&onFoot, false);
     }
     engine::ui::RectTransform& onFootControls = engine::ui::SafeAreaPanel(onFoot, "OnFoot Controls");
+    onFootControls.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     if (town.rig.joystick) {
         engine::GameObject& stick = BuildOnFootControls(onFootControls, *town.rig.joystick);
         if (PlayerManager* player = town.player.Get()) player->canvas = &stick;
@@ -265,6 +333,7 @@ engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& p
         engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
     engine::ui::RectTransform& safeMenus = engine::ui::SafeAreaPanel(canvas.transform(), "Safe Area");
     BuildMenuScreens(safeMenus);
+    BuildPrivacyButton(safeMenus);
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(safeMenus, clips->Get(GameSound::Cash));
     }
@@ -281,7 +350,9 @@ void BuildGameScene(engine::Scene& scene) {
     // The route guidance measures from the player's reference point.
     if (PlayerManager* player = town.player.Get()) game.path.player = player->center;
     CheckGameDataIsPlayable(engine::Engine::Get(), game.auctions.auctionDetail.size());
-    BuildGameInterface(scene, town, game);
+    platform::ads::AdScreen& adScreen = BuildConsentAndAdScreens(scene);
+    BuildForcedAd(scene);
+    BuildGameInterface(scene, town, game, adScreen);
     const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups);
     BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);

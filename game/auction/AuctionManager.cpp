@@ -6,7 +6,6 @@
 #include "game/common/PopupManager.h"
 #include "game/storage/StorageRoom.h"
 #include "game/storage/interaction/GameInteractions.h"
-#include "sdk/ads/AdPlacements.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
 
@@ -90,7 +89,7 @@ void AuctionManager::OnAuctionFinish(bool completedStatus) {
 void AuctionManager::ShowInterstitialAd() {
     VelmoraSDKSlim::AdsManager& ads = VelmoraSDKSlim::AdsManager::Instance();
     if (!ads.IsInterstitialLoaded()) return;
-    ads.ShowInterstitial(VelmoraSDKSlim::AdPlacements::None);
+    ads.ShowInterstitial();
     adShowTimer = Now();
 }
 

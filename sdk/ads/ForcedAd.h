@@ -2,17 +2,40 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
 #include "sdk/core/singleton/Singleton.h"
 
-// The forced-ad overlay that announces an interstitial with a short on-screen break. For now it offers the
-// ad-break request only, passed through the ads manager's gate: without a loaded interstitial the request is
-// ignored silently, with no callback, like every other ad request. The overlay and its wait come with the
-// ad network.
+namespace engine {
+class GameObject;
+}
+
+// The forced-ad overlay that announces an interstitial: the ad break shows "AD BREAK" over the game for a
+// moment, then the interstitial (or the caller's own action) follows. One break runs at a time; without a
+// loaded interstitial a request is ignored.
 class ForcedAd : public VelmoraSDKSlim::Singleton<ForcedAd> {
 public:
     using AdReadyToShow = std::function<void()>;
 
-    // With a loaded interstitial: runs `adReadyToShow`, or without one asks the ads manager to show it.
+    // The overlay and how long it shows before the ad; scene data.
+    struct AdHolder {
+        engine::Ref<engine::GameObject> holder;
+        int totalTime = 2;
+    };
+    AdHolder AdBreak;
+
     // Virtual so that a test double can record the requests.
     virtual void ShowAdBreak(AdReadyToShow adReadyToShow = {});
+    bool IsAdBreakRunning() const { return m_IsRunning; }
+
+protected:
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Coroutine AdBreakSequence();
+    void SetOverlayShown(bool shown);
+
+    AdReadyToShow adReadyToShow;
+    bool m_IsRunning = false;
 };

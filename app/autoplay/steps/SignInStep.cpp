@@ -42,8 +42,11 @@ StepOutcome SignInStep::Update(BotContext& context) {
     const std::optional<int> coins = game.Coins();
     if (!coins) return StepOutcome::Running();
     if (!m_RowsSeenAt) m_RowsSeenAt = context.now();
+    // A rewarded video asked for is seen through before anything else.
+    if (m_CashVideo && GetCoinsFromTheCashPopup(context, rows, *coins)) return StepOutcome::Running();
     const std::optional<std::size_t> pick = CheapestAffordableRow(rows, *coins);
     if (!pick && context.now() - *m_RowsSeenAt < kAffordWait) return StepOutcome::Running();
+    if (!pick && GetCoinsFromTheCashPopup(context, rows, *coins)) return StepOutcome::Running();
     if (!pick) {
         std::string prices;
         for (const CatalogueRow& row : rows) {
@@ -62,6 +65,58 @@ StepOutcome SignInStep::Update(BotContext& context) {
                                 " coins)");
     }
     return StepOutcome::Running();
+}
+
+bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector<CatalogueRow>& rows,
+                                          int coins) {
+    UiLocator& ui = context.ui();
+    if (engine::ui::RectTransform* popup = ui.Find(kCashPopup)) {
+        // The video button answers only once a rewarded video is loaded, so it is tapped until one plays.
+        const std::optional<int> reward = FirstNumber(ui.ReadText(kCashReward).value_or(""));
+        engine::ui::RectTransform* video = ui.Find(kCashVideoButton);
+        if (video == nullptr || !reward) {
+            // No video is ready yet, so the popup only explains: it is closed and asked again a little later.
+            if (m_CashVideo) return true;
+            if (engine::ui::RectTransform* close = ui.Find(kCashClose);
+                close != nullptr && m_PopupTap.Tap(context, close)) {
+                context.Log(name(), "short of coins: the cash popup offers no video yet, closed it");
+                m_AskedForCash.reset();
+                m_ClosedEmptyPopup = context.now();
+            }
+            return true;
+        }
+        if (!m_CashVideo) m_CashVideo = CashVideo{coins, *reward};
+        if (m_PopupTap.Tap(context, video)) {
+            context.Log(name(),
+                        "short of coins: tapped the cash popup's video for " + std::to_string(*reward));
+        }
+        return true;
+    }
+    if (m_CashVideo) {
+        // The popup closes when the video has paid; the counter follows the reward.
+        if (coins < m_CashVideo->coinsBefore + m_CashVideo->reward) return true;
+        context.summary().rewardCoins += m_CashVideo->reward;
+        context.Log(name(), "the rewarded video paid " + std::to_string(m_CashVideo->reward) + ", " +
+                                std::to_string(coins) + " coins");
+        m_CashVideo.reset();
+        m_AskedForCash.reset();
+        m_RowsSeenAt = context.now();
+        return true;
+    }
+    // A video takes a moment to load after the popup said none was ready.
+    if (m_ClosedEmptyPopup && context.now() - *m_ClosedEmptyPopup < kPopupWait) return true;
+    // The popup opens in the frames after the tap.
+    if (m_AskedForCash) return context.now() - *m_AskedForCash < kPopupWait;
+    // The cheapest row, which the coins do not cover, opens the cash popup.
+    const CatalogueRow* cheapest = nullptr;
+    for (const CatalogueRow& row : rows) {
+        if (row.button == nullptr || !row.openingPrice || !EqualsIgnoringCase(row.buttonLabel, kSignIn))
+            continue;
+        if (cheapest == nullptr || *row.openingPrice < *cheapest->openingPrice) cheapest = &row;
+    }
+    if (cheapest == nullptr) return false;
+    if (m_Tap.Tap(context, cheapest->button)) m_AskedForCash = context.now();
+    return true;
 }
 
 std::string SignInStep::WaitingFor() const {

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/gamestate/TweenIds.h"
 #include "sdk/core/pools/PoolManager.h"
 #include "sdk/core/settings/GameConfig.h"
@@ -77,6 +78,7 @@ void GameManagerBase::SetDefaultFPS() {
 
 void GameManagerBase::LevelLoaded() {
     if (AnalyticsManager* analytics = Analytics()) analytics->LevelLoaded();
+    AdsManager::Instance().LevelLoaded();
     OnLevelLoaded.Raise();
 }
 
@@ -116,6 +118,7 @@ void GameManagerBase::LevelFailedNoContinue() {
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameOverSessionAttempts(storage.GameOverSessionAttempts() + 1);
     if (AnalyticsManager* analytics = Analytics()) analytics->LevelFailed();
+    AdsManager::Instance().LevelFailed();
     OnLevelFailedNoContinue.Raise();
 }
 
@@ -124,6 +127,7 @@ void GameManagerBase::LevelCompleted() {
     StorageManager& storage = StorageManager::Instance();
     storage.SetGameWonSessionAttempts(storage.GameWonSessionAttempts() + 1);
     if (AnalyticsManager* analytics = Analytics()) analytics->LevelCompleted();
+    AdsManager::Instance().LevelCompleted();
     OnLevelCompleted.Raise();
 }
 

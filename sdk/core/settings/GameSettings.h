@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/settings/AnalyticsEditor.h"
+#include "sdk/ads/settings/AdsMediationEditor.h"
 #include "sdk/core/settings/GeneralEditor.h"
 #include "sdk/core/settings/RateUsEditor.h"
 #include "sdk/core/singleton/SingletonAsset.h"
@@ -13,12 +14,14 @@ public:
     GeneralEditor General;
     AnalyticsEditor Analytics;
     RateUsEditor RateUs;
+    AdsMediationEditor AdsMediation;
 
     template <class Visitor>
     void VisitFields(Visitor& visitor) {
         visitor("General", General);
         visitor("Analytics", Analytics);
         visitor("RateUs", RateUs);
+        visitor("AdsMediation", AdsMediation);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,14 +74,32 @@ TEST(AutoplayRunTest, FromAFreshDataFolderTheBotWinsSellsTheLoadAndItsSummaryAgr
     EXPECT_GT(loaded, 0);
     EXPECT_EQ(summary.at("items_sold"), loaded);
     EXPECT_GE(soldTotal, loaded);
-    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price + soldTotal);
+    const int rewardCoins = summary.at("reward_coins");
+    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - fee - price + soldTotal + rewardCoins);
+
+    // The interstitial after the win was shown and closed by its close button; the bot, the store and the
+    // ads outbox count the same interstitials.
+    const int interstitials = summary.at("ads_shown").value("interstitial", 0);
+    EXPECT_GE(interstitials, 1);
+    int shownInOutbox = 0;
+    int closedInOutbox = 0;
+    std::ifstream outbox(data.path() / "outbox" / "ads.jsonl");
+    for (std::string line; std::getline(outbox, line);) {
+        const nlohmann::json record = nlohmann::json::parse(line);
+        if (record.value("format", "") != "interstitial") continue;
+        if (record.value("event", "") == "impression") ++shownInOutbox;
+        if (record.value("event", "") == "closed") ++closedInOutbox;
+    }
+    EXPECT_EQ(shownInOutbox, interstitials);
+    EXPECT_EQ(closedInOutbox, interstitials);
 
     const auto dump = RunLockup({"prefs", "dump", "--data-dir", data.path().string()});
     ASSERT_EQ(dump.exitCode, 0);
     const nlohmann::json store = nlohmann::json::parse(dump.out);
     const std::string key = summary.at("status_key");
     EXPECT_EQ(store.at(key), (nlohmann::json{{"type", "string"}, {"value", "Completed"}})) << key;
-    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal);
+    EXPECT_EQ(store.at("CoinsAmount").at("value"), kStartingCoins - fee - price + soldTotal + rewardCoins);
+    EXPECT_EQ(store.at("TotalInterstitialsWatched").at("value"), interstitials);
 
     // The tutorial ran alongside: the bot read its panels, and the stored level is past the first auction
     // and the first sale it teaches.
@@ -107,7 +126,37 @@ TEST(AutoplayRunTest, OnANotchedPhoneScreenTheBotPlaysTheWholeLoopWithTouchesAlo
     EXPECT_EQ(summary.at("items_sold"), loaded);
     EXPECT_EQ(summary.at("coins_end"), kStartingCoins - summary.at("fee").get<int>() -
                                            summary.at("price").get<int>() +
-                                           summary.at("sold_total").get<int>());
+                                           summary.at("sold_total").get<int>() +
+                                           summary.at("reward_coins").get<int>());
+}
+
+// A player who cannot pay any fee taps an auction anyway; the cash popup offers a rewarded video, the bot
+// watches it to the end, and the reward pays the sign-in: the coins account for it.
+TEST(AutoplayRunTest, ShortOfCoinsTheBotWatchesTheCashPopupsVideoAndItsRewardIsCounted) {
+    TempDirectory data;
+    constexpr int kCoins = 20;
+    {
+        engine::Logger log;
+        engine::PreferenceStore store(data.path() / "preferences.sqlite", log);
+        store.SetInt("CoinsAmount", kCoins);
+        store.SetInt("AddMoney", 0);  // the starting grant was already given
+        store.Save();
+    }
+    const auto run = RunLockup(
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    ASSERT_EQ(summary.at("result"), "won") << run.out;
+    EXPECT_EQ(summary.at("rewards"), 1);
+    EXPECT_EQ(summary.at("ads_shown").value("rewarded", 0), 1);
+    EXPECT_EQ(summary.at("reward_coins"), 200);
+    EXPECT_EQ(summary.at("coins_start"), kCoins + 200) << "the sign-in was paid from the reward";
+    const int coinsEnd = summary.at("coins_end");
+    EXPECT_EQ(coinsEnd, kCoins - summary.at("fee").get<int>() - summary.at("price").get<int>() +
+                            summary.at("sold_total").get<int>() + 200);
+    const auto stored = RunLockup({"prefs", "get", "TotalVideosWatched", "--data-dir", data.path().string()});
+    EXPECT_NE(stored.out.find("\"value\":1"), std::string::npos) << stored.out;
 }
 
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/window/Screen.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -72,6 +73,35 @@ TEST(SafeAreaTest, ElementsInASafeAreaPanelStayClearOfTheNotchAndFollowItsChange
     ui.Step();
     EXPECT_NEAR(ScreenRectOf(corner.transform()).x, 0.0f, 0.01f);
     EXPECT_NEAR(ScreenRectOf(safe).width, 2268.0f, 0.01f);
+}
+
+TEST(SafeAreaTest, AReservedBottomStripKeepsThePanelAboveItFrameAfterFrame) {
+    UiTestWorld ui({2400, 1080});
+    ui.world().engine().screen().SetSafeAreaInsets({0, 0, 0, 48});
+    engine::Transform& canvas = engine::ui::MakeCanvas(ui.scene(), "Canvas", {1920, 1080}, 0.5f).transform();
+    engine::ui::RectTransform& safe = engine::ui::SafeAreaPanel(canvas, "Safe");
+    auto& fitter = *safe.gameObject().GetComponent<engine::ui::SafeAreaFitter>();
+    ui.Step();
+
+    struct Case {
+        float reserve;
+        float bottom;  // where the panel starts, in pixels
+    };
+    const Case cases[] = {
+        {150.0f, 150.0f},
+        // A strip lower than the notch's inset is already clear.
+        {30.0f, 48.0f},
+        {0.0f, 48.0f},
+    };
+    for (const Case& c : cases) {
+        fitter.SetBottomReserve(c.reserve);
+        // The fitter follows the screen every frame; it must keep the strip clear while it does.
+        for (int frame = 0; frame < 3; ++frame)
+            ui.Step();
+        const engine::ui::Rect rect = ScreenRectOf(safe);
+        EXPECT_NEAR(rect.y, c.bottom, 0.01f) << c.reserve;
+        EXPECT_NEAR(rect.y + rect.height, 1080.0f, 0.01f) << c.reserve;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "app/autoplay/steps/Tapping.h"
+
+namespace app::autoplay {
+
+class BotContext;
+
+// Deals with what pops up over the game whatever the step: it answers the consent form with "Consent",
+// waits out the ad break's notice and closes each shown ad by tapping its close button (a rewarded video
+// once it has paid), counting the ads by kind in the summary.
+class AdWatcher {
+public:
+    static constexpr const char* kAdBreakOverlay = "AdBreak";
+
+    // True while something covers the game, so the step waits this frame.
+    bool Handle(BotContext& context);
+
+private:
+    bool HandleConsent(BotContext& context);
+    bool HandleAd(BotContext& context);
+
+    RepeatedTap m_ConsentTap;
+    RepeatedTap m_CloseTap;
+    bool m_AdCounted = false;
+    bool m_RewardSeen = false;
+    std::string m_Kind;
+};
+
+}  // namespace app::autoplay
