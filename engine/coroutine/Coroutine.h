@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -104,9 +106,37 @@ inline auto WaitForSeconds(double seconds) {
 inline auto WaitForSecondsRealtime(double seconds) {
     return detail::SetWait<wait::Seconds>{{seconds, true}};
 }
-// Resumes in the first frame after this one in which `ready` returns true.
-inline auto WaitUntil(std::function<bool()> ready) {
-    return detail::SetWait<wait::Until>{{std::move(ready)}};
+// Waits with a predicate. GCC 12 builds a temporary aggregate inside a `co_await` expression wrongly when
+// it has members that need destroying: each such member is destroyed once more than it was constructed.
+// A lambda written in `co_await WaitUntil([state] { ... })` is such a temporary, so a captured shared_ptr
+// is released twice and the state freed while its owners still use it. The predicate therefore has to be
+// trivially copyable (capturing `this`, references or plain values); shared state goes in as an argument,
+// which the compiler passes correctly, and the wait holds it.
+namespace detail {
+template <class Predicate>
+constexpr void CheckWaitPredicate() {
+    static_assert(std::is_trivially_copyable_v<Predicate>,
+                  "WaitUntil's predicate may capture only `this`, references or plain values: pass shared "
+                  "state as WaitUntil(state, predicate)");
+}
+}  // namespace detail
+
+// Resumes in the first frame after this one in which `ready()` returns true.
+template <class Predicate>
+auto WaitUntil(Predicate ready) {
+    detail::CheckWaitPredicate<Predicate>();
+    static_assert(std::is_invocable_r_v<bool, Predicate&>, "WaitUntil's predicate answers ready()");
+    return detail::SetWait<wait::Until>{{ready}};
+}
+
+// Resumes in the first frame after this one in which `ready(*state)` returns true; `state` stays alive
+// until the wait is over.
+template <class State, class Predicate>
+auto WaitUntil(std::shared_ptr<State> state, Predicate ready) {
+    detail::CheckWaitPredicate<Predicate>();
+    static_assert(std::is_invocable_r_v<bool, Predicate&, State&>,
+                  "WaitUntil's predicate answers ready(state)");
+    return detail::SetWait<wait::Until>{{[state = std::move(state), ready] { return ready(*state); }}};
 }
 
 }  // namespace engine

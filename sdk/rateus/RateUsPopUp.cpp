@@ -70,8 +70,7 @@ bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_Popup
 
 void RateUsPopUp::ShowRateUs() {
     if (m_ReviewService == nullptr || m_ReviewRunning) return;
-    m_ReviewRunning = true;
-    m_Request = m_ReviewService->RequestReviewFlow();
+    StartCoroutine(ReviewFlow(), "ReviewFlow");
 }
 
 bool RateUsPopUp::RequestReview() {
@@ -79,22 +78,20 @@ bool RateUsPopUp::RequestReview() {
     return true;
 }
 
-void RateUsPopUp::Update() {
-    if (m_Request && m_Request->isDone) {
-        // A failed request ends the flow quietly: nothing is shown, nothing reported.
-        if (m_Request->error.empty()) {
-            m_ReviewInfo = m_Request->info;
-            m_Flow = m_ReviewService->LaunchReviewFlow(*m_ReviewInfo);
-        } else {
-            m_ReviewRunning = false;
-        }
-        m_Request.reset();
-    }
-    if (m_Flow && m_Flow->isDone) {
-        m_Flow.reset();
+engine::Coroutine RateUsPopUp::ReviewFlow() {
+    m_ReviewRunning = true;
+    const auto request = m_ReviewService->RequestReviewFlow();
+    co_await engine::WaitUntil(
+        request, [](const platform::review::ReviewInfoOperation& answer) { return answer.isDone; });
+    // A failed request ends the flow quietly: nothing is shown, nothing reported.
+    if (request->error.empty()) {
+        m_ReviewInfo = request->info;
+        const auto flow = m_ReviewService->LaunchReviewFlow(*m_ReviewInfo);
+        co_await engine::WaitUntil(
+            flow, [](const platform::review::ReviewOperation& answer) { return answer.isDone; });
         m_ReviewInfo.reset();
-        m_ReviewRunning = false;
     }
+    m_ReviewRunning = false;
 }
 
 void RateUsPopUp::OpenStarPopup() {
@@ -130,6 +127,9 @@ void RateUsPopUp::OnEnable() {
 }
 
 void RateUsPopUp::OnDisable() {
+    // The review flow's sequence stops with the component; a later request starts a new one.
+    m_ReviewRunning = false;
+    m_ReviewInfo.reset();
     std::vector<engine::ui::Button*> buttons{ButtonLater.Get(), ButtonNo.Get(), ButtonYes.Get()};
     for (const auto& star : StarsButtons)
         buttons.push_back(star.Get());

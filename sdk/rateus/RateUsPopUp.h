@@ -69,16 +69,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
+    engine::Coroutine ReviewFlow();
     void ApplySchema();
     void LightStars(int lastLit);
 
     platform::review::ReviewManager* m_ReviewService = nullptr;
-    // The review flow in progress: the handle request, then the launched flow, polled every frame.
-    std::shared_ptr<const platform::review::ReviewInfoOperation> m_Request;
-    std::shared_ptr<const platform::review::ReviewOperation> m_Flow;
     std::optional<platform::review::ReviewInfo> m_ReviewInfo;
     std::vector<engine::EventToken> m_StarTokens;
     bool m_IsShownRateUs = false;

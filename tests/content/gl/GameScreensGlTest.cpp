@@ -8,6 +8,7 @@
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/menus/manager/MenuManager.h"
+#include "sdk/rateus/RateUsPopUp.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,6 +53,15 @@ TEST_F(GameScreensGlTest, LevelCompletedPaysOutThroughNoThanksInAShowerOfCoins) 
     EXPECT_TRUE(Screenshot("level-completed-payout.png"));
     world.StepSeconds(2.0);
     EXPECT_EQ(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(), before + 200);
+}
+
+TEST_F(GameScreensGlTest, TheStarPopupDrawsOverTheDimmedGame) {
+    world.StepSeconds(5.0);  // the logo and its background have faded from the town
+    engine::Transform* holder = world.FindInActiveScene("InteractionManager");
+    ASSERT_NE(holder, nullptr);
+    holder->gameObject().GetComponent<VelmoraSDKSlim::RateUsPopUp>()->OpenStarPopup();
+    world.Step(2);
+    EXPECT_TRUE(Screenshot("rate-us.png"));
 }
 
 }  // namespace

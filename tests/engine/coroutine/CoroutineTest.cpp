@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/coroutine/Coroutine.h"
 #include "tests/support/TestWorld.h"
 
@@ -9,6 +11,10 @@ using testing::ElementsAre;
 using testing_support::TestWorld;
 
 namespace {
+
+struct Reply {
+    bool arrived = false;
+};
 
 // Writes "<step>@<frame>" as its sequences go, so a test reads when each step ran.
 struct Sequencer : engine::Component {
@@ -52,6 +58,12 @@ struct Sequencer : engine::Component {
         Mark("end-of-frame");
     }
 
+    // Waits on state it shares with whoever answers (a service's pending reply holds it too).
+    Coroutine AwaitReply(std::shared_ptr<Reply> reply) {
+        co_await engine::WaitUntil(reply, [](const Reply& answer) { return answer.arrived; });
+        Mark("replied");
+    }
+
     Coroutine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("sequence failed");
@@ -88,6 +100,20 @@ TEST_F(CoroutineTest, AwaitingAnotherSequenceContinuesWhenItEnds) {
     world.Step(2);
     EXPECT_THAT(sequencer.steps, ElementsAre("parent-begin@0", "child-begin@0", "child-end@1", "parent-end@1",
                                              "late@1", "late@2"));
+}
+
+TEST_F(CoroutineTest, AWaitOnSharedStateHoldsItExactlyWhileItWaits) {
+    auto reply = std::make_shared<Reply>();
+    sequencer.StartCoroutine(sequencer.AwaitReply(reply));
+    world.Step(2);
+    EXPECT_TRUE(sequencer.steps.empty() || sequencer.steps.back() != "replied@2");
+    // This test, the sequence's argument and the wait itself.
+    EXPECT_EQ(reply.use_count(), 3);
+    reply->arrived = true;
+    world.Step();
+    EXPECT_EQ(std::count(sequencer.steps.begin(), sequencer.steps.end(), "replied@3"), 1);
+    EXPECT_EQ(world.engine().world().Coroutines().RunningCount(), 0u);
+    EXPECT_EQ(reply.use_count(), 1);
 }
 
 TEST_F(CoroutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
