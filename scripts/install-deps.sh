@@ -13,6 +13,7 @@ packages=(
     libstb-dev fonts-dejavu-core
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
     libegl1 libgles2
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -44,6 +44,8 @@ struct RunOptions {
     std::optional<engine::Screen::Insets> safeArea;
     // The bot plays with touches alone: the thumb stick, look drags and the on-screen buttons.
     bool touchOnly = false;
+    // The cross-promotion content server's base URL, in place of the one the settings name.
+    std::optional<std::string> contentUrl;
 };
 
 struct PrefsOptions {
@@ -65,11 +67,18 @@ struct OutboxOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
+// `lockup kiv dump FILE | write FILE`: the cross-promotion settings file as JSON, both ways.
+struct KivOptions {
+    enum class Action { Dump, Write };
+    Action action = Action::Dump;
+    std::filesystem::path file;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command =
-    std::variant<RunOptions, PrefsOptions, EconomyOptions, OutboxOptions, HelpRequest, VersionRequest>;
+using Command = std::variant<RunOptions, PrefsOptions, EconomyOptions, OutboxOptions, KivOptions, HelpRequest,
+                             VersionRequest>;
 
 struct CommandLineError {
     std::string message;  // names the offending argument
