@@ -1,5 +1,6 @@
 #include "engine/camera/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Damping.h"
@@ -83,9 +84,10 @@ glm::vec3 FollowCamera::KeptClear(const glm::vec3& position, float dt) {
     const glm::vec3 outward = position - pivot;
     const float wanted = glm::length(outward);
     if (wanted < 1e-4f) return position;
-    const Transform* own = m_Target.Get();
+    // The whole vehicle the target belongs to, wheels and load bed included.
+    const Transform* own = &m_Target->root();
     const ColliderFilter notTheTarget = [own](const Collider& collider) {
-        return !collider.transform().IsChildOf(own->root());
+        return !collider.transform().IsChildOf(*own);
     };
     const std::optional<RaycastHit> hit = PhysicsWorld::Current()->SphereCast(
         pivot, m_Settings.collisionRadius, outward, wanted, m_Settings.collisionMask,

@@ -16,6 +16,8 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/common/PlayerManager.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -38,7 +40,8 @@ float NearPlaneReach(const engine::Camera& camera) {
 
 // The bot plays the whole loop headless (walks to the site, wins, loads the pickup, drives to the pawn shop
 // and sells), and on every frame the camera drawing the screen, first-person or chase, has its near plane
-// clear of every solid collider of the world: no view from inside a wall, a building, a tree or the pickup.
+// clear of every solid collider of the world (no view from inside a wall, a building, a tree or the pickup)
+// and of the model of the item carried.
 TEST(CameraClearanceTest, NeitherCameraEntersAColliderAlongTheBotsWalkAndDrive) {
     testing_support::TempDirectory data;
     app::GameHost host(data.path(), 7);
@@ -61,8 +64,22 @@ TEST(CameraClearanceTest, NeitherCameraEntersAColliderAlongTheBotsWalkAndDrive) 
         const std::string& name = camera->gameObject().name();
         ++framesSeenBy[name];
         const glm::vec3 at = camera->transform().position();
-        for (const engine::Collider* hit : physics->OverlapSphere(at, NearPlaneReach(*camera), solids,
-                                                                  engine::QueryTriggerInteraction::Ignore)) {
+        const float reach = NearPlaneReach(*camera);
+        // What the player carries is in the hands, not in the way: its collider stays full size while its
+        // model is drawn hand-sized, so the model is what must stay out of the near plane.
+        const engine::Transform* carried =
+            PlayerManager::IsInstanceNull() ? nullptr : PlayerManager::Instance().objectHolder.Get();
+        if (carried != nullptr) {
+            for (const auto* model : carried->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+                const engine::Bounds bounds = model->worldBounds();
+                if (glm::distance(glm::clamp(at, bounds.min, bounds.max), at) < reach && inside.size() < 10)
+                    inside.push_back(name + " in the carried " + carried->gameObject().name() +
+                                     "'s model, frame " + std::to_string(frame));
+            }
+        }
+        for (const engine::Collider* hit :
+             physics->OverlapSphere(at, reach, solids, engine::QueryTriggerInteraction::Ignore)) {
+            if (carried != nullptr && hit->transform().IsChildOf(*carried)) continue;
             if (inside.size() < 10) {
                 inside.push_back(name + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
                                  std::to_string(at.z) + ") in '" + hit->gameObject().name() + "' under '" +
@@ -76,7 +93,7 @@ TEST(CameraClearanceTest, NeitherCameraEntersAColliderAlongTheBotsWalkAndDrive) 
     EXPECT_GT(framesSeenBy[content::kPlayerCameraName], 1000) << "the walk was seen first-person";
     EXPECT_GT(framesSeenBy["VehicleCamera"], 1000) << "the drive was seen from the chase camera";
     for (const std::string& where : inside)
-        ADD_FAILURE() << where;
+        ADD_FAILURE() << where << "\n" << out.str();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/items/ItemObject.h"
 #include "content/player/PlayerRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/player/FirstPersonController.h"
