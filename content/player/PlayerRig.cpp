@@ -105,7 +105,7 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const glm::vec3& position, float 
 
     // The hold point carried items hang from: low in the view and just ahead, moved with the eyes, so a
     // carried item shows below the crosshair and leaves the view clear to aim and walk.
-    engine::GameObject& hold = Child(scene, "Hold Point", eye.transform(), {0, -0.55f, 1.25f});
+    engine::GameObject& hold = Child(scene, "Hold Point", eye.transform(), {0, -0.45f, 1.3f});
     auto& holdBody = hold.AddComponent<engine::Rigidbody>();
     holdBody.SetIsKinematic(true);
     holdBody.SetUseGravity(false);
