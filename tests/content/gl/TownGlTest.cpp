@@ -119,8 +119,11 @@ TEST_F(TownGlTest, AnOutlinedItemNearAndFar) {
     };
     for (const View& view : {View{1.3f, -40.0f, "outline-near.png"}, View{5.0f, -14.0f, "outline-far.png"}}) {
         SCOPED_TRACE(view.picture);
-        town.rig.body->SetPosition({25.0f, 0.0f, 53.4f + view.back});
-        town.rig.body->SetEulerAngles({0.0f, 180.0f, 0.0f});
+        // A little to the side, clear of the street light behind the item.
+        const glm::vec3 stand(25.0f + view.back * 0.35f, 0.0f, 53.4f + view.back);
+        const glm::vec3 toItem = glm::vec3(25.0f, 0.0f, 53.4f) - stand;
+        town.rig.body->SetPosition(stand);
+        town.rig.body->SetEulerAngles({0.0f, glm::degrees(std::atan2(toItem.x, toItem.z)), 0.0f});
         Pitch(view.pitch);
         world.Step(2);
         EXPECT_TRUE(Screenshot(view.picture));
