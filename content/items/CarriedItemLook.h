@@ -8,13 +8,16 @@
 
 namespace content {
 
-// While the player carries the item, its model is drawn shrunk to the size of a thing held in the hand,
-// so a chair or a television hanging before the eyes never fills the view. The collider and the mass stay
-// as they are, and the model is back to its size the moment the item is let go.
+// While the player carries the item, its model is drawn shrunk to the size of a thing held in the hand and
+// never nearer the eyes than arm's length, so a chair or a television hanging before the eyes never fills
+// the view. The collider and the mass stay as they are, and the model is back to its size and place the
+// moment the item is let go.
 class CarriedItemLook : public engine::Component {
 public:
     // Metres: the longest side of a carried model.
     static constexpr float kHeldSize = 0.45f;
+    // Metres: the nearest the carried model comes to the eyes.
+    static constexpr float kNearestHeld = 0.65f;
 
     // The item's model, centred on the item by `restPosition`.
     engine::Ref<engine::Transform> model;
@@ -29,6 +32,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    void KeepOutOfTheEyes(engine::Transform& shown) const;
+
     bool m_Carried = false;
 };
 

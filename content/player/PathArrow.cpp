@@ -18,13 +18,14 @@ constexpr glm::vec3 kInView{0.0f, -0.33f, 0.75f};
 const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
 const glm::vec4 kArrowGlow{0.1f, 0.45f, 0.18f, 1.0f};
 
-void Piece(engine::Scene& scene, std::string name, engine::Transform& arrow, engine::Mesh mesh,
-           const std::shared_ptr<engine::Material>& material, const glm::vec3& position,
-           const glm::vec3& euler) {
+engine::Transform& Piece(engine::Scene& scene, std::string name, engine::Transform& arrow, engine::Mesh mesh,
+                         const std::shared_ptr<engine::Material>& material, const glm::vec3& position,
+                         const glm::vec3& euler) {
     engine::GameObject& piece = scene.CreateGameObject(std::move(name), &arrow);
     piece.transform().SetLocalPosition(position);
     piece.transform().SetLocalEulerAngles(euler);
     piece.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), material);
+    return piece.transform();
 }
 }  // namespace
 
@@ -34,11 +35,13 @@ DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye) {
     auto material = std::make_shared<engine::Material>("Path Arrow", kArrowColor);
     // Lit from within, so it reads in the shade of the buildings too.
     material->SetColor("emission", kArrowGlow);
-    // Pointing along +Z, the way the arrow's object faces.
-    Piece(scene, "Shaft", arrow.transform(), engine::MakeBox({0.028f, 0.012f, 0.09f}), material,
-          {0.0f, 0.0f, -0.03f}, {0.0f, 0.0f, 0.0f});
-    Piece(scene, "Head", arrow.transform(), engine::MakeCone(0.036f, 0.056f, 10), material,
-          {0.0f, 0.0f, 0.043f}, {90.0f, 0.0f, 0.0f});
+    // Pointing along +Z, the way the arrow's object faces: flat and long, so seen from above it reads as
+    // an arrow even when it points straight ahead or straight back, where a round head would show a disc.
+    Piece(scene, "Shaft", arrow.transform(), engine::MakeBox({0.026f, 0.01f, 0.13f}), material,
+          {0.0f, 0.0f, -0.05f}, {0.0f, 0.0f, 0.0f});
+    Piece(scene, "Head", arrow.transform(), engine::MakeCone(0.045f, 0.06f, 10), material,
+          {0.0f, 0.0f, 0.043f}, {90.0f, 0.0f, 0.0f})
+        .SetLocalScale({1.0f, 1.0f, 0.25f});
     auto& pointer = arrow.AddComponent<DirectionalArrow>();
     arrow.SetActive(false);
     return pointer;

@@ -103,8 +103,9 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const glm::vec3& position, float 
     rig.camera = eye.transform();
     manager.dirArrow = BuildPathArrow(scene, eye.transform());
 
-    // The hold point carried items hang from, just ahead of the eyes, moved with them.
-    engine::GameObject& hold = Child(scene, "Hold Point", eye.transform(), {0, -0.25f, 1.3f});
+    // The hold point carried items hang from: low in the view and just ahead, moved with the eyes, so a
+    // carried item shows below the crosshair and leaves the view clear to aim and walk.
+    engine::GameObject& hold = Child(scene, "Hold Point", eye.transform(), {0, -0.45f, 1.3f});
     auto& holdBody = hold.AddComponent<engine::Rigidbody>();
     holdBody.SetIsKinematic(true);
     holdBody.SetUseGravity(false);

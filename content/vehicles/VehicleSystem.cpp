@@ -3,11 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "content/items/ItemIconStudio.h"
+#include "content/items/ItemObject.h"
+#include "content/player/PlayerRig.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/navigation/NavigationMarkers.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +27,9 @@ namespace {
 
 // Above the on-foot camera, so the chase view draws the screen while a vehicle is driven.
 constexpr float kChaseCameraDepth = 5.0f;
+constexpr int kStudioLayer = ItemIconStudio::kStudioLayer;
+constexpr float kChaseNearPlane = 0.2f;
+constexpr float kChaseCollisionRadius = 0.45f;
 const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
 const glm::vec4 kMarkerColor{1.0f, 0.8f, 0.1f, 1.0f};
 
@@ -42,11 +49,19 @@ engine::FollowCamera& BuildChaseCamera(engine::Scene& scene, engine::Transform& 
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.SetDepth(kChaseCameraDepth);
     camera.SetClearFlags(engine::CameraClearFlags::Sky);
+    // Near enough that the near plane's corners stay inside the collision sphere below, even on a
+    // phone-wide screen.
+    camera.SetNearClipPlane(kChaseNearPlane);
     auto& follow = eye.AddComponent<engine::FollowCamera>();
     engine::FollowCameraSettings settings;
     settings.offset = {0.0f, 3.4f, -8.0f};
     settings.lookAtOffset = {0.0f, 1.2f, 0.0f};
     settings.levelFrame = true;
+    // Walls, buildings, trees and other cars push the camera in; the player, the load in the bed and
+    // loose items do not.
+    settings.collisionRadius = kChaseCollisionRadius;
+    settings.collisionMask = engine::LayerMask::kEverything & ~engine::LayerMask::Of(kPlayerLayer) &
+                             ~engine::LayerMask::Of(kItemLayer) & ~engine::LayerMask::Of(kStudioLayer);
     follow.SetSettings(settings);
     return follow;
 }

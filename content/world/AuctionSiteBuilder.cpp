@@ -47,6 +47,8 @@ constexpr float kDoorHalfWidth = 2.2f;
 constexpr float kDoorHeight = 2.5f;
 constexpr float kWallThickness = 0.3f;
 constexpr float kShutterLift = 2.45f;
+// How far a detail stops short of the face it would otherwise share a plane with.
+constexpr float kFaceGap = 0.01f;
 
 // The shipping container: wide enough for a unit's 3 m floor, its doors facing the street.
 constexpr float kContainerFront = 9.0f;
@@ -70,10 +72,12 @@ std::shared_ptr<engine::Mesh> ShutterMesh(TownKit& kit) {
         MeshBaker shutter;
         const float width = kDoorHalfWidth * 2.0f;
         shutter.Box({0, (kDoorHeight + 0.05f) * 0.5f, 0}, {width, kDoorHeight + 0.05f, 0.06f}, kShutterSteel);
+        // The ribs and the bottom bar stop short of the plate's ends, so no two faces share a plane there.
+        const float inset = width - 2 * kFaceGap;
         for (float y = 0.2f; y < kDoorHeight; y += 0.22f) {
-            shutter.Box({0, y, -0.04f}, {width, 0.05f, 0.03f}, kShutterRib);
+            shutter.Box({0, y, -0.04f}, {inset, 0.05f, 0.03f}, kShutterRib);
         }
-        shutter.Box({0, 0.05f, -0.05f}, {width, 0.1f, 0.06f}, kTrim);
+        shutter.Box({0, 0.05f, -0.05f}, {inset, 0.1f, 0.06f}, kTrim);
         shutter.Box({0, 0.45f, -0.09f}, {0.4f, 0.07f, 0.06f}, kTrim);
         return *shutter.Bake("Roll-up Shutter");
     });
@@ -94,7 +98,8 @@ engine::GameObject& RollUpUnit(TownKit& kit, engine::Transform& site, const glm:
         block.Box({sign * 5.6f, kDoorHeight * 0.5f, kBlockFront - 0.03f}, {3.4f, kDoorHeight, 0.08f},
                   kShutterSteel);
         for (float y = 0.2f; y < kDoorHeight; y += 0.22f) {
-            block.Box({sign * 5.6f, y, kBlockFront - 0.08f}, {3.4f, 0.05f, 0.03f}, kShutterRib);
+            block.Box({sign * 5.6f, y, kBlockFront - 0.08f}, {3.4f - 2 * kFaceGap, 0.05f, 0.03f},
+                      kShutterRib);
         }
         block.Box({sign * 5.6f, kDoorHeight + 0.08f, kBlockFront - 0.06f}, {3.7f, 0.16f, 0.1f}, accent);
     }
@@ -107,8 +112,11 @@ engine::GameObject& RollUpUnit(TownKit& kit, engine::Transform& site, const glm:
               {kDoorHalfWidth * 2, lintel, kWallThickness}, kWall);
     kit.Solid(site, {0, kDoorHeight + lintel * 0.5f, kBlockFront + kWallThickness * 0.5f},
               {kDoorHalfWidth * 2, lintel, kWallThickness});
-    block.Box({0, kBlockHeight - 0.1f, midZ}, {kDoorHalfWidth * 2, 0.2f, kBlockDepth}, kInterior);
-    block.Box({0, 0.02f, midZ + 0.1f}, {kDoorHalfWidth * 2, 0.04f, kBlockDepth - 0.2f}, kConcrete);
+    // The ceiling and the floor run between the lintel and the back wall, so their ends do not share the
+    // front's and the back's planes.
+    const float between = kBlockDepth - 2 * kWallThickness;
+    block.Box({0, kBlockHeight - 0.1f, midZ}, {kDoorHalfWidth * 2, 0.2f, between}, kInterior);
+    block.Box({0, 0.02f, midZ - 0.05f}, {kDoorHalfWidth * 2, 0.04f, kBlockDepth - 0.5f}, kConcrete);
     // The inner faces of the hollow unit and a lamp under its ceiling.
     for (float sign : {-1.0f, 1.0f}) {
         block.Box({sign * (kDoorHalfWidth - 0.01f), kBlockHeight * 0.5f, midZ},

@@ -38,6 +38,8 @@ constexpr std::array<glm::vec4, 4> kRoofs = {Rgb(150, 70, 58), Rgb(86, 92, 104),
 constexpr std::array<glm::vec4, 5> kAwnings = {Rgb(200, 60, 56), Rgb(46, 120, 170), Rgb(60, 150, 90),
                                                Rgb(230, 170, 40), Rgb(140, 70, 150)};
 constexpr glm::vec4 kGlass = Rgb(58, 82, 110);
+// How far frames, glass and doors stand proud of a wall at most.
+constexpr float kDetailDepth = 0.15f;
 constexpr glm::vec4 kGlassLight = Rgb(120, 160, 190);
 constexpr glm::vec4 kFrame = Rgb(240, 238, 230);
 constexpr glm::vec4 kDoor = Rgb(96, 66, 48);
@@ -113,9 +115,11 @@ private:
             Block(baker, width, depth, height, wall, style);
         }
         baker.SetFrame(glm::mat4(1.0f));
-        engine::GameObject& solid =
-            m_Kit.Solid(m_Root, glm::vec3(frame * glm::vec4(0, height * 0.5f, depth * 0.5f, 1)),
-                        {width, height, depth}, yaw);
+        // The solid takes in the window frames, glass and doors standing proud of the front and sides, so
+        // a walker's view stops short of them.
+        engine::GameObject& solid = m_Kit.Solid(
+            m_Root, glm::vec3(frame * glm::vec4(0, height * 0.5f, (depth - kDetailDepth) * 0.5f, 1)),
+            {width + 2 * kDetailDepth, height, depth + kDetailDepth}, yaw);
         solid.SetName("Building");
     }
 

@@ -67,7 +67,10 @@ void Building(TownKit& kit, engine::Transform& shop) {
     for (float sign : {-1.0f, 1.0f})
         b.Box({sign * 3.2f, 0.012f, kFront * 0.5f}, {0.14f, 0.012f, kFront - 1.0f}, Rgb(236, 234, 226));
     kit.Drawn("Pawn Shop Building", &shop, b.Bake("Pawn Shop"), kit.painted(), glm::vec3(0.0f));
-    kit.Solid(shop, {0, base + kHeight * 0.5f, kFront + kDepth * 0.5f}, {kWidth, kHeight, kDepth});
+    // The front's solid takes in the window grilles, the door and the sign band standing proud of it.
+    constexpr float kFrontDetail = 0.2f;
+    kit.Solid(shop, {0, base + kHeight * 0.5f, kFront + (kDepth - kFrontDetail) * 0.5f},
+              {kWidth, kHeight, kDepth + kFrontDetail});
     kit.Solid(shop, {0, base * 0.5f, kFront - 0.6f}, {kWidth, base, 1.2f});
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/world/StreetFurniture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace content {
 
@@ -31,26 +33,45 @@ engine::Mesh LampGlassMesh() {
     return *glass.Bake("Street Light Glass");
 }
 
+// One ball or cone of a tree's foliage, in the tree's own frame (a cone from its base up).
+struct Foliage {
+    bool cone = false;
+    glm::vec3 at{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+    float shade = 1.0f;
+};
+
+// The foliage of the three kinds of tree. It starts above a walker's head (2.2 m) even on the smallest
+// tree (0.85 scale), so a first-person view never ends up inside the leaves.
+std::vector<Foliage> TreeFoliage(int variant) {
+    switch (variant % 3) {
+        case 0:  // a round broadleaf
+            return {{.at = {0, 3.9f, 0}, .radius = 1.7f},
+                    {.at = {0.7f, 3.4f, 0.4f}, .radius = 1.1f, .shade = 0.92f},
+                    {.at = {-0.6f, 3.5f, -0.5f}, .radius = 1.0f, .shade = 1.05f}};
+        case 1:  // a fir of stacked cones
+            return {{.cone = true, .at = {0, 2.2f, 0}, .radius = 1.8f, .height = 2.4f},
+                    {.cone = true, .at = {0, 3.4f, 0}, .radius = 1.4f, .height = 2.2f},
+                    {.cone = true, .at = {0, 4.6f, 0}, .radius = 0.95f, .height = 1.9f}};
+        default:  // a tall poplar
+            return {{.at = {0, 3.6f, 0}, .radius = 1.1f},
+                    {.cone = true, .at = {0, 3.6f, 0}, .radius = 1.05f, .height = 3.4f}};
+    }
+}
+
 engine::Mesh TreeMesh(int variant) {
     MeshBaker tree;
     const glm::vec4 bark = Rgb(110, 80, 56);
     const std::array<glm::vec4, 3> leaves = {Rgb(76, 140, 70), Rgb(96, 156, 64), Rgb(58, 118, 74)};
     const glm::vec4 leaf = leaves[static_cast<std::size_t>(variant % 3)];
-    tree.Cylinder({0, 0, 0}, 0.2f, 2.2f, bark);
-    if (variant == 0) {
-        // A round broadleaf.
-        tree.Sphere({0, 3.4f, 0}, 1.7f, leaf);
-        tree.Sphere({0.7f, 2.9f, 0.4f}, 1.1f, leaf * glm::vec4(0.92f, 0.92f, 0.92f, 1));
-        tree.Sphere({-0.6f, 3.0f, -0.5f}, 1.0f, leaf * glm::vec4(1.05f, 1.05f, 1.05f, 1));
-    } else if (variant == 1) {
-        // A fir of stacked cones.
-        tree.Cone({0, 1.4f, 0}, 1.8f, 2.6f, leaf);
-        tree.Cone({0, 2.8f, 0}, 1.4f, 2.3f, leaf);
-        tree.Cone({0, 4.1f, 0}, 0.95f, 2.0f, leaf);
-    } else {
-        // A tall poplar.
-        tree.Sphere({0, 3.6f, 0}, 1.1f, leaf);
-        tree.Cone({0, 3.6f, 0}, 1.05f, 3.4f, leaf);
+    tree.Cylinder({0, 0, 0}, 0.2f, 2.4f, bark);
+    for (const Foliage& part : TreeFoliage(variant)) {
+        const glm::vec4 color = leaf * glm::vec4(part.shade, part.shade, part.shade, 1.0f);
+        if (part.cone)
+            tree.Cone(part.at, part.radius, part.height, color);
+        else
+            tree.Sphere(part.at, part.radius, color);
     }
     return *tree.Bake("Tree");
 }
@@ -110,6 +131,18 @@ public:
                         Uniform(0, 360));
         tree.transform().SetLocalScale(glm::vec3(scale));
         m_Kit.Solid(tree.transform(), {0, 1.0f, 0}, {0.45f, 2.0f, 0.45f});
+        // The crown is solid too, so a chase camera is kept out of the leaves.
+        for (const Foliage& part : TreeFoliage(variant)) {
+            if (part.cone) {
+                // The box inside the cone's lower half.
+                const float half = part.radius * 0.6f;
+                m_Kit.Solid(tree.transform(), part.at + glm::vec3(0, part.height * 0.25f, 0),
+                            {2 * half, part.height * 0.5f, 2 * half});
+            } else {
+                engine::GameObject& ball = m_Kit.Object("Crown", &tree.transform(), part.at);
+                ball.AddComponent<engine::SphereCollider>().SetRadius(part.radius);
+            }
+        }
     }
 
     void Bench(const glm::vec3& at, float yaw) {

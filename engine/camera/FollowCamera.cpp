@@ -1,5 +1,6 @@
 #include "engine/camera/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Damping.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/Logger.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -32,6 +35,10 @@ std::optional<std::string> CheckFollowCameraSettings(const FollowCameraSettings&
         return "position damping must be a finite rate of 0 or more";
     if (!std::isfinite(settings.rotationDamping) || settings.rotationDamping < 0.0f)
         return "rotation damping must be a finite rate of 0 or more";
+    if (!std::isfinite(settings.collisionRadius) || settings.collisionRadius < 0.0f)
+        return "the collision radius must be finite and 0 or more";
+    if (!std::isfinite(settings.clearanceRecovery) || settings.clearanceRecovery < 0.0f)
+        return "the clearance recovery must be a finite rate of 0 or more";
     return std::nullopt;
 }
 
@@ -55,9 +62,13 @@ glm::vec3 FollowCamera::GoalPosition() const {
     return m_Target->position() + TargetFrame() * m_Settings.offset;
 }
 
+glm::vec3 FollowCamera::LookAtPoint() const {
+    return m_Target->position() + TargetFrame() * m_Settings.lookAtOffset;
+}
+
 glm::quat FollowCamera::GoalRotation(const glm::vec3& from) const {
     if (!m_Target) return transform().rotation();
-    const glm::vec3 lookAt = m_Target->position() + TargetFrame() * m_Settings.lookAtOffset;
+    const glm::vec3 lookAt = LookAtPoint();
     const glm::vec3 toward = lookAt - from;
     const float distance = glm::length(toward);
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -67,9 +78,35 @@ glm::quat FollowCamera::GoalRotation(const glm::vec3& from) const {
     return glm::quatLookAtLH(toward / distance, up);
 }
 
+glm::vec3 FollowCamera::KeptClear(const glm::vec3& position, float dt) {
+    if (m_Settings.collisionRadius <= 0.0f || PhysicsWorld::Current() == nullptr) return position;
+    const glm::vec3 pivot = LookAtPoint();
+    const glm::vec3 outward = position - pivot;
+    const float wanted = glm::length(outward);
+    if (wanted < 1e-4f) return position;
+    // The whole vehicle the target belongs to, wheels and load bed included.
+    const Transform* own = &m_Target->root();
+    const ColliderFilter notTheTarget = [own](const Collider& collider) {
+        return !collider.transform().IsChildOf(*own);
+    };
+    const std::optional<RaycastHit> hit = PhysicsWorld::Current()->SphereCast(
+        pivot, m_Settings.collisionRadius, outward, wanted, m_Settings.collisionMask,
+        QueryTriggerInteraction::Ignore, notTheTarget);
+    const float free = hit ? hit->distance : wanted;
+    // In at once, so the camera is never inside; out gently, so it does not bounce past a lamp post.
+    if (m_ClearDistance < 0.0f || free < m_ClearDistance || dt <= 0.0f)
+        m_ClearDistance = free;
+    else
+        m_ClearDistance =
+            std::min(free, glm::mix(m_ClearDistance, wanted, DampingBlend(m_Settings.clearanceRecovery, dt)));
+    return pivot + outward / wanted * std::min(wanted, m_ClearDistance);
+}
+
 void FollowCamera::SnapToTarget() {
     if (!m_Target) return;
-    const glm::vec3 position = GoalPosition();
+    m_ClearDistance = -1.0f;
+    m_DampedPosition = GoalPosition();
+    const glm::vec3 position = KeptClear(*m_DampedPosition, 0.0f);
     transform().SetPosition(position);
     transform().SetRotation(GoalRotation(position));
 }
@@ -79,8 +116,11 @@ void FollowCamera::LateUpdate() {
     const auto dt = static_cast<float>(gameObject().scene().world().time().deltaTime());
     if (dt <= 0.0f) return;
     Transform& self = transform();
-    const glm::vec3 position =
-        glm::mix(self.position(), GoalPosition(), DampingBlend(m_Settings.positionDamping, dt));
+    // The damped path is kept apart from the pulled-in one, so easing out resumes where the path is.
+    const bool clearing = m_Settings.collisionRadius > 0.0f && m_DampedPosition.has_value();
+    const glm::vec3 from = clearing ? *m_DampedPosition : self.position();
+    m_DampedPosition = glm::mix(from, GoalPosition(), DampingBlend(m_Settings.positionDamping, dt));
+    const glm::vec3 position = KeptClear(*m_DampedPosition, dt);
     self.SetPosition(position);
     self.SetRotation(
         glm::slerp(self.rotation(), GoalRotation(position), DampingBlend(m_Settings.rotationDamping, dt)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,13 @@ struct FollowCameraSettings {
     float positionDamping = 6.0f;
     float rotationDamping = 8.0f;
     bool levelFrame = false;
+    // Keeps the camera this far from the colliders between it and the look-at point (a sphere cast from
+    // the point out to the camera), so no wall, tree or building comes between; 0 lets it pass through.
+    // The target's own colliders do not count.
+    float collisionRadius = 0.0f;
+    std::uint32_t collisionMask = 0xffffffffu;
+    // How fast the camera eases back out once the way is clear, per second; pulling in is immediate.
+    float clearanceRecovery = 2.5f;
 };
 
 // Why the settings cannot be used, or nothing when they can.
@@ -28,7 +36,9 @@ std::optional<std::string> CheckFollowCameraSettings(const FollowCameraSettings&
 
 // Moves its transform (whatever camera sits on it) after a target: every late update it closes on the
 // offset pose and turns to look at the target's look-at point, both damped exponentially so the motion is
-// the same at any frame rate. Runs after other late updates, so it sees the target where it ends the frame.
+// the same at any frame rate, and with a collision radius is pulled in along the line to the look-at point
+// in front of whatever lies on it. Runs after other late updates, so it sees the target where it ends the
+// frame.
 class FollowCamera : public Component {
 public:
     static constexpr int ExecutionOrder = 1000;
@@ -53,9 +63,15 @@ protected:
 
 private:
     glm::quat TargetFrame() const;
+    glm::vec3 LookAtPoint() const;
+    // The damped position moved in front of what stands between it and the look-at point.
+    glm::vec3 KeptClear(const glm::vec3& position, float dt);
 
     Ref<Transform> m_Target;
     FollowCameraSettings m_Settings;
+    // How far out from the look-at point the camera may sit, as eased after the last obstacle.
+    float m_ClearDistance = -1.0f;
+    std::optional<glm::vec3> m_DampedPosition;
 };
 
 }  // namespace engine

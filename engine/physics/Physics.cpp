@@ -20,6 +20,13 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     return Running().Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
+std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float radius,
+                                              const glm::vec3& direction, float maxDistance,
+                                              std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                                              const ColliderFilter& accept) {
+    return Running().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, accept);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     return Running().OverlapSphere(center, radius, layerMask, triggers);

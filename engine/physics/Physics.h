@@ -23,6 +23,11 @@ public:
         float maxDistance = std::numeric_limits<float>::infinity(),
         std::uint32_t layerMask = LayerMask::kEverything,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    static std::optional<RaycastHit> SphereCast(
+        const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+        std::uint32_t layerMask = LayerMask::kEverything,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+        const ColliderFilter& accept = {});
     static std::vector<Collider*> OverlapSphere(
         const glm::vec3& center, float radius, std::uint32_t layerMask = LayerMask::kEverything,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);

@@ -72,6 +72,13 @@ public:
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = LayerMask::kEverything,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // The nearest collider a sphere of `radius` meets when swept from `origin` along `direction`; the hit's
+    // distance is how far the centre travels before it touches. `accept`, when given, passes over the
+    // colliders it refuses (a camera's own vehicle).
+    std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                         float maxDistance, std::uint32_t layerMask = LayerMask::kEverything,
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+                                         const ColliderFilter& accept = {});
     // The colliders overlapping the sphere, in instance-id order.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                          std::uint32_t layerMask = LayerMask::kEverything,

@@ -67,6 +67,41 @@ private:
     QueryTriggerInteraction m_Triggers;
 };
 
+// The nearest hit of a swept sphere on a collider that matches and that the filter accepts.
+class NearestSweepHit : public btCollisionWorld::ConvexResultCallback {
+public:
+    NearestSweepHit(std::uint32_t layerMask, QueryTriggerInteraction triggers, const ColliderFilter& accept)
+        : m_LayerMask(layerMask), m_Triggers(triggers), m_Accept(accept) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != nullptr && MayMatch(*object, m_LayerMask, m_Triggers);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* collider = detail::ColliderOf(*result.m_hitCollisionObject, child);
+        if (collider == nullptr || !Matches(*collider, m_LayerMask, m_Triggers)) return m_closestHitFraction;
+        if (m_Accept && !m_Accept(*collider->collider)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        hit = collider;
+        point = result.m_hitPointLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    ColliderRecord* hit = nullptr;
+    btVector3 point{0.0f, 0.0f, 0.0f};
+    btVector3 normal{0.0f, 0.0f, 0.0f};
+
+private:
+    std::uint32_t m_LayerMask;
+    QueryTriggerInteraction m_Triggers;
+    const ColliderFilter& m_Accept;
+};
+
 // Every matching collider that overlaps the probe.
 class Overlaps : public btCollisionWorld::ContactResultCallback {
 public:
@@ -130,6 +165,39 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     hit.transform = &hit.collider->transform();
     hit.point = detail::ToGlm(from.lerp(to, nearest.m_closestHitFraction));
     hit.normal = glm::normalize(detail::ToGlm(nearest.normal));
+    hit.distance = nearest.m_closestHitFraction * distance;
+    return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+                                                   const glm::vec3& direction, float maxDistance,
+                                                   std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                                                   const ColliderFilter& accept) {
+    const float length = glm::length(direction);
+    if (!detail::IsFinite(origin) || !std::isfinite(radius) || radius <= 0.0f || !std::isfinite(length) ||
+        length < 1e-6f || std::isnan(maxDistance) || maxDistance <= 0.0f) {
+        m_Log.Error(
+            "SphereCast needs a finite origin, a positive radius, a non-zero direction and a positive "
+            "distance");
+        return std::nullopt;
+    }
+    FlushQueries();
+    const float distance = std::min(maxDistance, kMaxRayDistance);
+    const glm::vec3 unit = direction / length;
+    btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), detail::ToBullet(origin));
+    const btTransform to(btQuaternion::getIdentity(), detail::ToBullet(origin + unit * distance));
+    NearestSweepHit nearest(layerMask, triggers, accept);
+    m_Scene->world().convexSweepTest(&sphere, from, to, nearest);
+    if (nearest.hit == nullptr) return std::nullopt;
+
+    RaycastHit hit;
+    hit.collider = nearest.hit->collider;
+    hit.rigidbody = nearest.hit->body != nullptr ? nearest.hit->body->rigidbody : nullptr;
+    hit.transform = &hit.collider->transform();
+    hit.point = detail::ToGlm(nearest.point);
+    hit.normal = glm::normalize(detail::ToGlm(nearest.normal));
+    // How far the sphere's centre travels before it touches.
     hit.distance = nearest.m_closestHitFraction * distance;
     return hit;
 }

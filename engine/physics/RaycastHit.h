@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -10,6 +12,9 @@ class Transform;
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { Collide, Ignore };
+
+// Whether a query may report this collider.
+using ColliderFilter = std::function<bool(const Collider&)>;
 
 // The nearest collider a ray met. The pointers stay valid until the collider is destroyed.
 struct RaycastHit {

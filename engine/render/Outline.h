@@ -7,8 +7,9 @@
 namespace engine {
 
 // Highlights an object while enabled: a band of solid colour around the silhouette of every mesh renderer
-// on the object and its children. Drawn as the mesh's hull grown by `width` world units and turned inside
-// out, so only the part sticking out past the mesh shows.
+// on the object and its children, `width` pixels wide (on a 720-line view; denser views scale it) however
+// near or far the object is. Drawn as copies of the meshes shifted across the screen all round, masked off
+// where the object itself shows, so the band lies only outside its silhouette.
 class Outline : public Component {
 public:
     ~Outline() override;
@@ -24,7 +25,7 @@ protected:
 
 private:
     glm::vec4 m_Color{1.0f, 0.85f, 0.2f, 1.0f};
-    float m_Width = 0.05f;
+    float m_Width = 3.0f;
 };
 
 }  // namespace engine

@@ -26,11 +26,13 @@ constexpr glm::vec3 kHighFollowOffset{0.0f, 10.0f, -10.0f};
 constexpr glm::vec3 kCloseFollowOffset{0.0f, 10.0f, -5.0f};
 constexpr float kAimDamping = 4.0f;
 
-// Height and radius of the room a standing player needs, clear of the ground.
-constexpr float kStandProbeHeight = 1.0f;
-constexpr float kStandProbeRadius = 0.4f;
-// Behind a vehicle: this far past its back from its centre.
+// The room a standing player needs: two balls stacked from above a kerb's step to the top of the head (a
+// body 1.8 m tall and 0.35 m round, with its skin).
+constexpr float kStandProbeHeights[] = {0.8f, 1.35f};
+constexpr float kStandProbeRadius = 0.45f;
+// Behind and before a vehicle: this far past its back or its front from its centre.
 constexpr float kBehindVehicle = 3.5f;
+constexpr float kBeforeVehicle = 3.5f;
 
 bool IsWithin(const engine::Transform& inner, const engine::Transform& outer) {
     for (const engine::Transform* at = &inner; at != nullptr; at = at->parent()) {
@@ -87,23 +89,27 @@ void PlayerManager::PlayerEnterVehicle(engine::Transform& /*vehicle*/) {
     PlayerStatus(false);
 }
 
-// Where the player steps out: the vehicle's spawn point, unless a tree, a wall or a lamp stands there; then
-// the same spot on the vehicle's other side, then behind it. Only solid colliders of neither the vehicle
-// nor the player count. When none is free the spawn point is kept.
+// Where the player steps out: the vehicle's spawn point, unless a tree, a wall or a lamp stands anywhere
+// in the body's room there; then the same spot on the vehicle's other side, then behind it, then before it.
+// Only solid colliders of neither the vehicle nor the player count. When none is free the spawn point is
+// kept.
 glm::vec3 PlayerManager::FreeStandPoint(const engine::Transform& vehicle,
                                         const engine::Transform& spawnPoint) const {
     const glm::vec3 local = vehicle.InverseTransformPoint(spawnPoint.position());
     const glm::vec3 candidates[] = {spawnPoint.position(),
                                     vehicle.TransformPoint({-local.x, local.y, local.z}),
-                                    vehicle.TransformPoint({0.0f, local.y, -kBehindVehicle})};
+                                    vehicle.TransformPoint({0.0f, local.y, -kBehindVehicle}),
+                                    vehicle.TransformPoint({0.0f, local.y, kBeforeVehicle})};
     for (const glm::vec3& candidate : candidates) {
         bool blocked = false;
-        const glm::vec3 probe = candidate + glm::vec3(0.0f, kStandProbeHeight, 0.0f);
-        for (const engine::Collider* collider :
-             engine::Physics::OverlapSphere(probe, kStandProbeRadius, engine::LayerMask::kEverything,
-                                            engine::QueryTriggerInteraction::Ignore)) {
-            const engine::Transform& owner = collider->transform();
-            if (!IsWithin(owner, vehicle) && !IsWithin(owner, transform())) blocked = true;
+        for (const float height : kStandProbeHeights) {
+            const glm::vec3 probe = candidate + glm::vec3(0.0f, height, 0.0f);
+            for (const engine::Collider* collider :
+                 engine::Physics::OverlapSphere(probe, kStandProbeRadius, engine::LayerMask::kEverything,
+                                                engine::QueryTriggerInteraction::Ignore)) {
+                const engine::Transform& owner = collider->transform();
+                if (!IsWithin(owner, vehicle) && !IsWithin(owner, transform())) blocked = true;
+            }
         }
         if (!blocked) return candidate;
     }

@@ -1,8 +1,6 @@
 #include "engine/render/gl/GlMeshCache.h"
 
-#include <bit>
 #include <cstddef>
-#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,32 +16,7 @@ struct Vertex {
     glm::vec3 normal;
     glm::vec2 uv;
     glm::vec4 color;
-    glm::vec3 hullDirection;
 };
-
-struct PositionHash {
-    std::size_t operator()(const glm::vec3& p) const {
-        const std::size_t x = std::bit_cast<std::uint32_t>(p.x);
-        const std::size_t y = std::bit_cast<std::uint32_t>(p.y);
-        const std::size_t z = std::bit_cast<std::uint32_t>(p.z);
-        return (x * 73856093u) ^ (y * 19349663u) ^ (z * 83492791u);
-    }
-};
-
-// The outline grows the mesh along normals averaged over every vertex at the same place, so faces that
-// meet at a hard edge move together and the hull stays closed.
-std::vector<glm::vec3> HullDirections(const std::vector<glm::vec3>& positions,
-                                      const std::vector<glm::vec3>& normals) {
-    std::unordered_map<glm::vec3, glm::vec3, PositionHash> sums;
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        sums[positions[i]] += normals[i];
-    std::vector<glm::vec3> directions(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const glm::vec3 sum = sums[positions[i]];
-        directions[i] = glm::length(sum) > 0.0f ? glm::normalize(sum) : glm::vec3(0.0f);
-    }
-    return directions;
-}
 
 void Attribute(unsigned location, int components, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -73,12 +46,11 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) const {
         computedNormals = withNormals.normals();
         normals = &computedNormals;
     }
-    const std::vector<glm::vec3> hull = HullDirections(mesh.positions(), *normals);
     std::vector<Vertex> vertices(mesh.vertexCount());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] =
             Vertex{mesh.positions()[i], (*normals)[i], mesh.uvs().empty() ? glm::vec2(0.0f) : mesh.uvs()[i],
-                   mesh.colors().empty() ? glm::vec4(1.0f) : mesh.colors()[i], hull[i]};
+                   mesh.colors().empty() ? glm::vec4(1.0f) : mesh.colors()[i]};
     }
 
     if (!gpu.vertexArray) {
@@ -94,7 +66,6 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) const {
     Attribute(mesh_attribute::kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     Attribute(mesh_attribute::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     Attribute(mesh_attribute::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
-    Attribute(mesh_attribute::kHullDirection, 3, sizeof(Vertex), offsetof(Vertex, hullDirection));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),

@@ -1,5 +1,10 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -8,6 +13,9 @@
 namespace engine {
 
 namespace {
+// The outline's shifted copies: enough that the band's narrowest place is within a tenth of its width.
+constexpr int kOutlineDirections = 8;
+
 int FogModeNumber(FogMode mode) {
     switch (mode) {
         case FogMode::Off:
@@ -52,13 +60,14 @@ GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger&
       m_Meshes(m_InstanceBuffer.get()),
       m_Interface(std::move(interfaceProgram)) {
     const GlProgram& program = m_MeshProgram;
-    m_Uniforms = MeshUniforms{program.Uniform("uViewProjection"), program.Uniform("uHullWidth"),
-                              program.Uniform("uColor"),          program.Uniform("uEmission"),
-                              program.Uniform("uUnlit"),          program.Uniform("uSolid"),
-                              program.Uniform("uTowardSun"),      program.Uniform("uSunColor"),
-                              program.Uniform("uAmbient"),        program.Uniform("uCameraPosition"),
-                              program.Uniform("uFogMode"),        program.Uniform("uFogParameters"),
-                              program.Uniform("uFogColor"),       program.Uniform("uTextureTransform")};
+    m_Uniforms = MeshUniforms{program.Uniform("uViewProjection"),  program.Uniform("uScreenShift"),
+                              program.Uniform("uViewportSize"),    program.Uniform("uColor"),
+                              program.Uniform("uEmission"),        program.Uniform("uUnlit"),
+                              program.Uniform("uSolid"),           program.Uniform("uTowardSun"),
+                              program.Uniform("uSunColor"),        program.Uniform("uAmbient"),
+                              program.Uniform("uCameraPosition"),  program.Uniform("uFogMode"),
+                              program.Uniform("uFogParameters"),   program.Uniform("uFogColor"),
+                              program.Uniform("uTextureTransform")};
     glUseProgram(m_MeshProgram.get());
     glUniform1i(program.Uniform("uTexture"), 0);
 }
@@ -90,10 +99,12 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     glScissor(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     const glm::vec4 clear = view.clearColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(view.clearFlags == CameraClearFlags::DepthOnly ? GL_DEPTH_BUFFER_BIT
-                                                           : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLbitfield depthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glClear(view.clearFlags == CameraClearFlags::DepthOnly ? depthAndStencil
+                                                           : GL_COLOR_BUFFER_BIT | depthAndStencil);
     glDisable(GL_SCISSOR_TEST);
     if (view.items.empty()) return;
 
@@ -112,8 +123,7 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     for (const DrawBatch& batch : view.batches) {
         if (batch.transparent && !blending) {
             // Outlines go with the opaque surfaces, before anything is blended over them.
-            for (const OutlineDraw& outline : view.outlines)
-                DrawOutline(view, outline, stats);
+            DrawOutlines(view, stats);
             current = nullptr;
             blending = true;
             glEnable(GL_BLEND);
@@ -126,10 +136,7 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
         }
         DrawInstanced(batch, stats);
     }
-    if (!blending) {
-        for (const OutlineDraw& outline : view.outlines)
-            DrawOutline(view, outline, stats);
-    }
+    if (!blending) DrawOutlines(view, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
@@ -149,8 +156,10 @@ void GlRenderer::SetSceneUniforms(const ViewPlan& view, const FramePlan& plan) {
     glUniform1i(m_Uniforms.fogMode, FogModeNumber(settings.fogMode));
     glUniform3f(m_Uniforms.fogParameters, settings.fogStart, settings.fogEnd, settings.fogDensity);
     glUniform3fv(m_Uniforms.fogColor, 1, &settings.fogColor[0]);
-    glUniform1f(m_Uniforms.hullWidth, 0.0f);
+    glUniform2f(m_Uniforms.screenShift, 0.0f, 0.0f);
     glUniform1f(m_Uniforms.solid, 0.0f);
+    const glm::vec2 viewport(view.viewport.z, view.viewport.w);
+    glUniform2fv(m_Uniforms.viewportSize, 1, &viewport[0]);
 }
 
 void GlRenderer::UploadInstances(const ViewPlan& view) {
@@ -200,26 +209,59 @@ void GlRenderer::DrawInstanced(const DrawBatch& batch, RenderStats& stats) {
     stats.triangles += static_cast<std::size_t>(gpu.indexCount / 3) * batch.itemCount;
 }
 
-void GlRenderer::DrawOutline(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats) {
-    const DrawItem& item = view.items[outline.item];
-    const GlMeshCache::GpuMesh& gpu = PrepareMesh(*item.mesh, stats);
-    // The grown hull turned inside out: only its far side shows, around the mesh.
-    glUniform1f(m_Uniforms.hullWidth, outline.width);
+void GlRenderer::DrawOutlines(const ViewPlan& view, RenderStats& stats) {
+    if (view.outlines.empty()) return;
+    // First the outlined surfaces, where they are seen, into the stencil only; then copies of them shifted
+    // by the width every way round, drawn only outside that mask. Together the copies make an even band
+    // around the silhouette whatever the mesh's shape or distance, never over the object itself.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    for (const OutlineDraw& outline : view.outlines)
+        DrawOutlinedItem(view, outline, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilMask(0x00);
+    // Both faces: an open mesh's silhouette is its back faces too.
+    glDisable(GL_CULL_FACE);
     glUniform1f(m_Uniforms.solid, 1.0f);
     glUniform1f(m_Uniforms.unlit, 1.0f);
-    glUniform4fv(m_Uniforms.color, 1, &outline.color[0]);
     const glm::vec3 none(0.0f);
     glUniform3fv(m_Uniforms.emission, 1, &none[0]);
-    glCullFace(GL_FRONT);
+    // Widths are pixels of a 720-line view, so a phone's denser screen shows the same band.
+    const float scale = std::max(1.0f, static_cast<float>(view.viewport.w) / 720.0f);
+    for (const OutlineDraw& outline : view.outlines) {
+        if (outline.width <= 0.0f) continue;
+        glUniform4fv(m_Uniforms.color, 1, &outline.color[0]);
+        for (int step = 0; step < kOutlineDirections; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / kOutlineDirections;
+            const glm::vec2 shift = glm::vec2(std::cos(angle), std::sin(angle)) * outline.width * scale;
+            glUniform2fv(m_Uniforms.screenShift, 1, &shift[0]);
+            DrawOutlinedItem(view, outline, stats);
+        }
+        ++stats.outlineDrawCalls;
+    }
+    glUniform2f(m_Uniforms.screenShift, 0.0f, 0.0f);
+    glUniform1f(m_Uniforms.solid, 0.0f);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawOutlinedItem(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats) {
+    const DrawItem& item = view.items[outline.item];
+    const GlMeshCache::GpuMesh& gpu = PrepareMesh(*item.mesh, stats);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vertexArray.get());
     m_Meshes.PointInstancesAt(outline.item);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     ++stats.drawCalls;
-    ++stats.outlineDrawCalls;
-    glCullFace(GL_BACK);
-    glUniform1f(m_Uniforms.hullWidth, 0.0f);
-    glUniform1f(m_Uniforms.solid, 0.0f);
 }
 
 std::optional<Image> GlRenderer::ReadScreen() {

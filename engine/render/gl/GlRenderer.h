@@ -32,8 +32,8 @@ protected:
 
 private:
     struct MeshUniforms {
-        GLint viewProjection, hullWidth, color, emission, unlit, solid, towardSun, sunColor, ambient,
-            cameraPosition, fogMode, fogParameters, fogColor, textureTransform;
+        GLint viewProjection, screenShift, viewportSize, color, emission, unlit, solid, towardSun, sunColor,
+            ambient, cameraPosition, fogMode, fogParameters, fogColor, textureTransform;
     };
 
     GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,
@@ -44,7 +44,8 @@ private:
     void UploadInstances(const ViewPlan& view);
     void UseMaterial(const Material& material, const ViewPlan& view, RenderStats& stats);
     void DrawInstanced(const DrawBatch& batch, RenderStats& stats);
-    void DrawOutline(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats);
+    void DrawOutlines(const ViewPlan& view, RenderStats& stats);
+    void DrawOutlinedItem(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats);
     const GlMeshCache::GpuMesh& PrepareMesh(const Mesh& mesh, RenderStats& stats);
 
     GlProgram m_MeshProgram;

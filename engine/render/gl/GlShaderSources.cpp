@@ -7,12 +7,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec3 aHullDirection;
-layout(location = 5) in mat4 aModel;
-layout(location = 9) in mat3 aNormalMatrix;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
 
 uniform mat4 uViewProjection;
-uniform float uHullWidth;
+uniform vec2 uScreenShift;  // in pixels
+uniform vec2 uViewportSize;
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -21,17 +21,14 @@ out vec4 vColor;
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    if (uHullWidth > 0.0) {
-        // In world units whatever the object's scale.
-        vec3 outward = aNormalMatrix * aHullDirection;
-        float length2 = dot(outward, outward);
-        if (length2 > 0.0) world.xyz += outward * inversesqrt(length2) * uHullWidth;
-    }
+    vec4 clip = uViewProjection * world;
+    // Moved across the screen by the same pixels at any distance, its depth unchanged.
+    clip.xy += 2.0 * uScreenShift / uViewportSize * clip.w;
     vWorldPosition = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uViewProjection * world;
+    gl_Position = clip;
 }
 )glsl";
 

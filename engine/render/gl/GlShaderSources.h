@@ -8,8 +8,8 @@ namespace engine {
 // added when they are built).
 
 // Lit, flat-shaded meshes, instanced (each instance brings its model and normal matrices), with the sun,
-// ambient light and distance fog. With a hull width it draws the mesh grown along its welded normals: the
-// outline pass.
+// ambient light and distance fog. With a screen shift it draws the mesh moved across the screen by that many
+// pixels: the outline pass draws shifted copies around the silhouette.
 extern const std::string_view kMeshVertexShader;
 extern const std::string_view kMeshFragmentShader;
 
@@ -23,9 +23,8 @@ constexpr unsigned kPosition = 0;
 constexpr unsigned kNormal = 1;
 constexpr unsigned kUv = 2;
 constexpr unsigned kColor = 3;
-constexpr unsigned kHullDirection = 4;
-constexpr unsigned kModel = 5;         // four columns: 5 to 8
-constexpr unsigned kNormalMatrix = 9;  // three columns: 9 to 11
+constexpr unsigned kModel = 4;         // four columns: 4 to 7
+constexpr unsigned kNormalMatrix = 8;  // three columns: 8 to 10
 }  // namespace mesh_attribute
 
 }  // namespace engine

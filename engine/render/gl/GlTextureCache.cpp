@@ -70,7 +70,8 @@ void GlTextureCache::MakeRenderTarget(const Texture& target, GpuTexture& gpu) co
     ApplyFilter(target);
     gpu.depth = GlName::MakeRenderbuffer();
     glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width(), target.height());
+    // With a stencil, which the outline pass masks the outlined objects in.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
     // Made in the middle of drawing another view perhaps: what that view has bound stays bound.
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
@@ -79,7 +80,7 @@ void GlTextureCache::MakeRenderTarget(const Texture& target, GpuTexture& gpu) co
     gpu.framebuffer = GlName::MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture.get(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth.get());
     // Starts transparent black rather than whatever the memory held.
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "content/items/ItemCatalogue.h"
+#include "content/items/ItemObject.h"
 #include "content/world/Town.h"
+#include "engine/core/GameObject.h"
+#include "engine/player/FirstPersonController.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionPoint.h"
@@ -33,6 +40,30 @@ protected:
         town.rig.body->SetEulerAngles({0, yaw, 0});
         world.Step(2);
         return Screenshot(name);
+    }
+
+    // Tilts the player's eyes up (positive) or down.
+    void Pitch(float degrees) {
+        auto& walker = *town.rig.body->gameObject().GetComponent<engine::FirstPersonController>();
+        walker.look().SetPitch(degrees);
+        walker.look().ApplyPitch(*town.rig.camera);
+    }
+
+    // The pixels of the frame drawn next that are the outline's colour.
+    int OutlinePixels(const glm::vec4& color) {
+        world.Step();
+        const std::optional<engine::Image> image = world.engine().renderer().ReadScreen();
+        if (!image) return -1;
+        const glm::ivec3 wanted = glm::ivec3(glm::round(glm::vec3(color) * 255.0f));
+        int count = 0;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const std::uint32_t pixel = image->Pixel(x, y);
+                const glm::ivec3 rgb(pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF);
+                if (glm::all(glm::lessThanEqual(glm::abs(rgb - wanted), glm::ivec3(6)))) ++count;
+            }
+        }
+        return count;
     }
 
     content::TownSites town;
@@ -65,6 +96,47 @@ TEST_F(TownGlTest, StreetsSitesAndShopDraw) {
     harbor.player->BidAnim();
     world.StepSeconds(0.4);
     EXPECT_TRUE(Screenshot("town-auction-camera.png"));
+}
+
+// A highlighted item's outline is a thin band of its colour around the silhouette close up and a few steps
+// away: its pixels grow with the item's outline on the screen (about its perimeter times the width), not
+// with its area, so a near item is not smothered in colour.
+TEST_F(TownGlTest, AnOutlinedItemNearAndFar) {
+    const auto catalogue = content::ItemCatalogue::Load(world.engine().resources());
+    const content::CatalogueItem* chair = catalogue->Find("Wooden Chair");
+    ASSERT_NE(chair, nullptr);
+    engine::GameObject& item = content::BuildItemObject(world.scene(), *chair);
+    item.transform().SetPosition({25.0f, chair->model.bounds.size().y * 0.5f, 53.4f});
+    item.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+    world.Step();
+    auto& outline = *item.GetComponent<engine::Outline>();
+    outline.SetEnabled(true);
+
+    struct View {
+        float back;  // how far the player stands from the item
+        float pitch;
+        const char* picture;
+    };
+    for (const View& view : {View{1.3f, -40.0f, "outline-near.png"}, View{5.0f, -14.0f, "outline-far.png"}}) {
+        SCOPED_TRACE(view.picture);
+        // A little to the side, clear of the street light behind the item.
+        const glm::vec3 stand(25.0f + view.back * 0.35f, 0.0f, 53.4f + view.back);
+        const glm::vec3 toItem = glm::vec3(25.0f, 0.0f, 53.4f) - stand;
+        town.rig.body->SetPosition(stand);
+        town.rig.body->SetEulerAngles({0.0f, glm::degrees(std::atan2(toItem.x, toItem.z)), 0.0f});
+        Pitch(view.pitch);
+        world.Step(2);
+        EXPECT_TRUE(Screenshot(view.picture));
+        const int banded = OutlinePixels(outline.color());
+        // The item's screen height stands for its size; the band is its outline times the width.
+        const glm::vec3 top =
+            item.transform().position() + glm::vec3(0.0f, chair->model.bounds.size().y * 0.5f, 0.0f);
+        const glm::vec3 bottom = top - glm::vec3(0.0f, chair->model.bounds.size().y, 0.0f);
+        engine::Camera& eye = *town.rig.camera->gameObject().GetComponent<engine::Camera>();
+        const float tall = std::abs(eye.WorldToScreenPoint(top).y - eye.WorldToScreenPoint(bottom).y);
+        EXPECT_GT(banded, static_cast<int>(tall * outline.width())) << "a band on both sides at least";
+        EXPECT_LT(banded, static_cast<int>(tall * outline.width() * 12.0f)) << "a band, not a fill";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -77,3 +81,38 @@ TEST(FollowCameraTest, DampingDoesNotDependOnTheFrameRate) {
 }
 
 }  // namespace
+
+// A wall between the target and the camera's place pulls the camera in front of it at once, the target's own
+// body never does, and once the wall is gone the camera eases back out rather than jumping.
+TEST(FollowCameraTest, WithACollisionRadiusTheCameraStaysOnTheTargetsSideOfAWall) {
+    FollowRig rig(1.0 / 60.0);
+    rig.target.AddComponent<engine::BoxCollider>().SetSize({3.0f, 3.0f, 3.0f});
+    engine::GameObject& wall = rig.world.Create("Wall");
+    wall.transform().SetPosition({6.5f, 2.5f, 5.0f});
+    wall.AddComponent<engine::BoxCollider>().SetSize({0.4f, 5.0f, 10.0f});
+    FollowCameraSettings settings;
+    settings.collisionRadius = 0.5f;
+    ASSERT_TRUE(rig.camera.SetSettings(settings));
+    rig.world.Step();
+    rig.camera.SnapToTarget();
+
+    const glm::vec3 pivot(10, 1, 5);
+    const glm::vec3 goal(4, 2.5f, 5);
+    for (int frame = 0; frame < 120; ++frame) {
+        rig.world.Step();
+        const glm::vec3 at = rig.camera.transform().position();
+        ASSERT_GT(at.x, 6.7f + 0.45f) << "in front of the wall, frame " << frame;
+        for (const engine::Collider* touched : engine::Physics::OverlapSphere(at, 0.45f))
+            ASSERT_NE(&touched->gameObject(), &wall) << "clear of the wall, frame " << frame;
+        // Pulled in along the line from the look-at point.
+        const glm::vec3 along = glm::normalize(goal - pivot);
+        EXPECT_LT(glm::length(glm::cross(at - pivot, along)), 1e-3f) << "frame " << frame;
+    }
+
+    wall.SetActive(false);
+    rig.world.Step();
+    const float pulledIn = glm::distance(rig.camera.transform().position(), pivot);
+    EXPECT_LT(pulledIn, glm::distance(goal, pivot) - 1.0f) << "no jump back out";
+    rig.world.StepSeconds(4.0);
+    EXPECT_NEAR(glm::distance(rig.camera.transform().position(), goal), 0.0f, 0.02f);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/camera/FollowCamera.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,29 +67,48 @@ TEST_F(PlayerManagerTest, LeavingAVehicleStandsTheBodyAtItsFirstSpawnPoint) {
     EXPECT_NEAR(fixture.body.transform().eulerAngles().y, 90.0f, 1e-3f);
 }
 
-// A tree by the driver's door: the player steps out on the other side instead of into its trunk; with that
-// side walled too, behind the vehicle.
-TEST_F(PlayerManagerTest, LeavingAVehicleNextToATreeStandsTheBodyOnFreeGround) {
+// A tree or a sign at head height by the driver's door: the player steps out on the other side instead of
+// into it; with that side walled too, behind the vehicle, and with that blocked as well, before it.
+TEST_F(PlayerManagerTest, LeavingAVehicleHemmedInStandsTheBodyOnFreeGround) {
     world.Step();
     engine::GameObject& parked = world.Create("Pickup");
     parked.transform().SetPosition({10, 0, 4});
     engine::GameObject& spawnPoints = world.Create("Spawn Points", &parked.transform());
     world.Create("Driver Door", &spawnPoints.transform()).transform().SetLocalPosition({-2, 0, 0});
     parked.AddComponent<IdleVehicle>().spawnPoints = spawnPoints.transform();
-    const auto obstacle = [&](const glm::vec3& at) {
-        engine::GameObject& solid = world.Create("Obstacle");
-        solid.transform().SetPosition(at);
-        solid.AddComponent<engine::BoxCollider>().SetSize({0.6f, 4.0f, 0.6f});
+    struct Obstacle {
+        glm::vec3 at;
+        glm::vec3 size;
     };
-    obstacle({8, 2, 4});
-    world.Step();
-    VehicleManager::OnVehicleExit.Raise(parked.transform());
-    EXPECT_NEAR(glm::distance(fixture.body.transform().position(), glm::vec3(12, 0, 4)), 0.0f, 1e-4f);
-
-    obstacle({12, 2, 4});
-    world.Step();
-    VehicleManager::OnVehicleExit.Raise(parked.transform());
-    EXPECT_NEAR(glm::distance(fixture.body.transform().position(), glm::vec3(10, 0, 0.5f)), 0.0f, 1e-4f);
+    const Obstacle trunkByTheDoor{{8, 2, 4}, {0.6f, 4.0f, 0.6f}};
+    const Obstacle signAtHeadHeight{{8, 1.65f, 4}, {0.6f, 0.3f, 0.6f}};
+    const Obstacle trunkOtherSide{{12, 2, 4}, {0.6f, 4.0f, 0.6f}};
+    const Obstacle wallBehind{{10, 2, 0.5f}, {3.0f, 4.0f, 0.4f}};
+    struct Case {
+        const char* what;
+        std::vector<Obstacle> obstacles;
+        glm::vec3 stands;
+    };
+    const Case cases[] = {
+        {"a tree at the driver's door", {trunkByTheDoor}, {12, 0, 4}},
+        {"a sign at head height there", {signAtHeadHeight}, {12, 0, 4}},
+        {"trees on both sides", {trunkByTheDoor, trunkOtherSide}, {10, 0, 0.5f}},
+        {"both sides and the back", {trunkByTheDoor, trunkOtherSide, wallBehind}, {10, 0, 7.5f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::GameObject*> placed;
+        for (const Obstacle& obstacle : c.obstacles) {
+            engine::GameObject& solid = world.Create("Obstacle");
+            solid.transform().SetPosition(obstacle.at);
+            solid.AddComponent<engine::BoxCollider>().SetSize(obstacle.size);
+            placed.push_back(&solid);
+        }
+        world.Step();
+        VehicleManager::OnVehicleExit.Raise(parked.transform());
+        EXPECT_NEAR(glm::distance(fixture.body.transform().position(), c.stands), 0.0f, 1e-4f) << c.what;
+        for (engine::GameObject* solid : placed)
+            solid->SetActive(false);
+    }
 }
 
 TEST_F(PlayerManagerTest, TheTrafficFollowsThePlayersCentre) {

@@ -406,20 +406,71 @@ TEST_F(GlRendererTest, LinearFogHidesWhatIsPastItsEnd) {
     EXPECT_GT(near.g, near.r);
 }
 
-TEST_F(GlRendererTest, OutlineRingsTheCubeWithItsColour) {
-    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
-    // Just right of the cube's silhouette (its near right edge projects to x = 0.5 / 2.5).
-    const glm::ivec2 beside = ScreenPixelOf({0.62f, 0.0f, 2.5f});
-    ExpectColorNear(Draw(), beside, {0, 0, 255}, 0);
+// How many pixels of `color` run from `from` one pixel at a time along `step`.
+int RunOf(const engine::Image& image, glm::ivec2 from, const glm::ivec2& step, const glm::ivec3& color) {
+    int run = 0;
+    for (glm::ivec2 at = from; at.x >= 0 && at.y >= 0 && at.x < image.width && at.y < image.height;
+         at += step, ++run) {
+        if (glm::any(glm::greaterThan(glm::abs(Rgb(image, at.x, at.y) - color), glm::ivec3(8)))) break;
+    }
+    return run;
+}
 
+// The outline is a band of its own colour the same number of pixels wide on every side, near or far, and
+// never over the object.
+TEST_F(GlRendererTest, TheOutlineIsAnEvenBandOfItsWidthAroundTheSilhouetteAtAnyDistance) {
+    struct Case {
+        float distance;
+        float width;
+    };
+    constexpr glm::ivec3 kYellow{255, 255, 0};
+    for (const Case& c : {Case{2.0f, 3.0f}, Case{2.0f, 6.0f}, Case{9.0f, 3.0f}, Case{9.0f, 6.0f}}) {
+        SCOPED_TRACE("a cube " + std::to_string(c.distance) + " m away, width " + std::to_string(c.width));
+        MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, c.distance));
+        engine::Outline& outline = cube.gameObject().AddComponent<engine::Outline>();
+        outline.SetColor({1, 1, 0, 1});
+        outline.SetWidth(c.width);
+        const engine::Image image = Draw();
+        // The near face's edges, a pixel outside each.
+        const float near = c.distance - 0.5f;
+        const glm::ivec2 right = ScreenPixelOf({0.5f, 0.0f, near}) + glm::ivec2(1, 0);
+        const glm::ivec2 left = ScreenPixelOf({-0.5f, 0.0f, near}) - glm::ivec2(1, 0);
+        const glm::ivec2 top = ScreenPixelOf({0.0f, 0.5f, near}) + glm::ivec2(0, 1);
+        const glm::ivec2 bottom = ScreenPixelOf({0.0f, -0.5f, near}) - glm::ivec2(0, 1);
+        const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> sides = {
+            {{right, {1, 0}}, {left, {-1, 0}}, {top, {0, 1}}, {bottom, {0, -1}}}};
+        for (const auto& [edge, outward] : sides) {
+            // Start back inside the cube, where the band must not be, and walk out to its end.
+            glm::ivec2 at = edge - outward * 3;
+            EXPECT_NE(Rgb(image, at.x, at.y), kYellow) << "inside at " << at.x << "," << at.y;
+            while (Rgb(image, at.x, at.y) != kYellow && glm::length(glm::vec2(at - edge)) < 4.0f)
+                at += outward;
+            const int band = RunOf(image, at, outward, kYellow);
+            EXPECT_GE(band, static_cast<int>(c.width) - 1) << "side " << outward.x << "," << outward.y;
+            EXPECT_LE(band, static_cast<int>(c.width) + 1) << "side " << outward.x << "," << outward.y;
+            const glm::ivec2 beyond = at + outward * (band + 1);
+            ExpectColorNear(image, beyond, {0, 0, 255}, 0);
+        }
+        EXPECT_GT(Rgb(image, centre.x, centre.y).r, 0);
+        EXPECT_EQ(Rgb(image, centre.x, centre.y).g, 0) << "the cube itself is not covered";
+        EXPECT_EQ(renderer->stats().outlineDrawCalls, 1);
+        cube.gameObject().SetActive(false);
+    }
+}
+
+// What stands in front of an outlined object hides its outline too.
+TEST_F(GlRendererTest, AnOutlineBehindAnotherObjectIsHiddenWithIt) {
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 6.0f));
     engine::Outline& outline = cube.gameObject().AddComponent<engine::Outline>();
     outline.SetColor({1, 1, 0, 1});
-    outline.SetWidth(0.3f);
-    const engine::Image outlined = Draw();
-    ExpectColorNear(outlined, beside, {255, 255, 0}, 0);
-    EXPECT_GT(Rgb(outlined, centre.x, centre.y).r, 0);  // the cube itself is not covered
-    EXPECT_EQ(Rgb(outlined, centre.x, centre.y).g, 0);
-    EXPECT_EQ(renderer->stats().outlineDrawCalls, 1);
+    outline.SetWidth(6.0f);
+    // A white wall in front of the cube's right half and past its right edge.
+    AddCube(glm::vec3(0.8f, 0.0f, 3.0f), glm::vec4(1.0f)).transform().SetLocalScale({1.6f, 3.0f, 0.2f});
+    const engine::Image image = Draw();
+    const glm::ivec2 rightEdge = ScreenPixelOf({0.5f, 0.0f, 5.5f});
+    const glm::ivec2 leftEdge = ScreenPixelOf({-0.5f, 0.0f, 5.5f});
+    EXPECT_EQ(RunOf(image, rightEdge + glm::ivec2(2, 0), {1, 0}, {255, 255, 0}), 0) << "hidden by the wall";
+    EXPECT_GE(RunOf(image, leftEdge - glm::ivec2(2, 0), {-1, 0}, {255, 255, 0}), 3) << "seen beside it";
 }
 
 TEST_F(GlRendererTest, TransparentSurfaceBlendsOverTheOpaqueOneBehindIt) {
