@@ -188,11 +188,12 @@ void World::MergePendingActive() {
 }
 
 template <class Pass>
-void World::ForEachActive(Pass pass) {
+void World::ForEachActive(Pass pass, std::uint8_t skippedHooks) {
     ++m_IterationDepth;
     for (std::size_t i = 0; i < m_Active.size(); ++i) {
         Component* component = m_Active[i].component;
-        if (component != nullptr && component->m_Started) pass(*component);
+        if (component != nullptr && component->m_Started && (component->m_UnusedHooks & skippedHooks) == 0)
+            pass(*component);
     }
     if (--m_IterationDepth == 0) MergePendingActive();
 }
@@ -214,15 +215,18 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdate() {
-    ForEachActive([this](Component& component) { Call(component, &Component::FixedUpdate); });
+    ForEachActive([this](Component& component) { Call(component, &Component::FixedUpdate); },
+                  Component::kFixedUpdateHook);
 }
 
 void World::Update() {
-    ForEachActive([this](Component& component) { Call(component, &Component::Update); });
+    ForEachActive([this](Component& component) { Call(component, &Component::Update); },
+                  Component::kUpdateHook);
 }
 
 void World::LateUpdate() {
-    ForEachActive([this](Component& component) { Call(component, &Component::LateUpdate); });
+    ForEachActive([this](Component& component) { Call(component, &Component::LateUpdate); },
+                  Component::kLateUpdateHook);
 }
 
 void World::BroadcastApplicationPause(bool paused) {
