@@ -34,6 +34,13 @@ glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
     // Yaw, then pitch, then roll (Y X Z), composed from half angles: a fraction of the cost of building the
     // rotation matrix and converting it back, which a component setting its angles every frame pays.
     const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    if (degrees.x == 0.0f && degrees.z == 0.0f) {
+        // A turn about the vertical alone, the commonest: what the products below come to, but for the signs
+        // of the zero parts.
+        const auto [cy, sy] = CosSin(half.y);
+        const bool negate = std::abs(sy) > std::abs(cy) ? sy < 0.0f : cy < 0.0f;
+        return negate ? glm::quat(-cy, 0.0f, -sy, 0.0f) : glm::quat(cy, 0.0f, sy, 0.0f);
+    }
     const auto [cx, sx] = CosSin(half.x);
     const auto [cy, sy] = CosSin(half.y);
     const auto [cz, sz] = CosSin(half.z);

@@ -39,6 +39,12 @@ std::vector<Ref<Component>> BehavioursOf(const GameObject& object) {
     }
     return behaviours;
 }
+
+// Kept out of World::Call, which runs for every component every frame and stays small enough to inline.
+void ReportThrow(Logger& log, const Component& component, const std::exception& error) {
+    log.Error(DottedTypeName(typeid(component)) + " on '" + component.gameObject().name() +
+              "' threw: " + error.what());
+}
 }  // namespace
 
 World::World(Time& time, Logger& log) : m_Time(time), m_Log(log), m_Coroutines(time, log) {}
@@ -49,8 +55,7 @@ void World::Call(Component& component, void (Component::*hook)()) {
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
-        m_Log.Error(DottedTypeName(typeid(component)) + " on '" + component.gameObject().name() +
-                    "' threw: " + error.what());
+        ReportThrow(m_Log, component, error);
     }
 }
 
