@@ -61,7 +61,8 @@ void BM_GameSceneRouteViewWithOpenGl(benchmark::State& state) {
     if (player == nullptr) return state.SkipWithError("the game scene has no player");
     player->transform().SetPosition(view.at);
     player->transform().SetEulerAngles({0, view.yaw, 0});
-    for (int frame = 0; frame < 2; ++frame)
+    // Time for the signs in view to be painted and sent, and the camera to settle.
+    for (int frame = 0; frame < 10; ++frame)
         gl.engine().Frame(1.0 / 60.0);
     state.SetLabel(view.name);
     bench::TimeGlFrames(gl, state);
