@@ -51,7 +51,7 @@ World::World(Time& time, Logger& log) : m_Time(time), m_Log(log), m_Coroutines(t
 
 World::~World() = default;
 
-void World::Call(Component& component, void (Component::*hook)()) {
+inline void World::Call(Component& component, void (Component::*hook)()) {
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
