@@ -409,7 +409,7 @@ TEST_F(GlRendererTest, LinearFogHidesWhatIsPastItsEnd) {
 }
 
 // Each fog mode, on a material with a texture and on one without: white surfaces 2.5 m away (the cube's near
-// face) seen through green fog, so the red channel is the visibility left at that distance.
+// face) seen through green fog, so the red and blue channels are the visibility left at that distance.
 TEST_F(GlRendererTest, EveryFogModeThinsTexturedAndPlainSurfacesAlike) {
     struct Case {
         const char* name;
@@ -436,7 +436,7 @@ TEST_F(GlRendererTest, EveryFogModeThinsTexturedAndPlainSurfacesAlike) {
             SCOPED_TRACE(std::string(fog.name) + (textured ? ", textured" : ", plain"));
             cube.sharedMaterial()->SetTexture(textured ? white : nullptr);
             const int red = static_cast<int>(std::lround(255.0f * fog.visibility));
-            ExpectColorNear(Draw(), centre, {red, 255 - red, 0}, 2);
+            ExpectColorNear(Draw(), centre, {red, 255, red}, 2);
         }
     }
 }
