@@ -21,17 +21,20 @@ constexpr int kAboveEverything = 200;
 
 StudioLogo::StudioLogo()
     : m_Texture(std::make_unique<engine::Texture>("Studio Logo", kLogoWidth, kLogoHeight)) {
-    m_Texture->Fill(glm::vec4(0.0f));
-    // The bar runs under the name, a fifth of the way up.
-    const int barBottom = kLogoHeight / 5;
-    for (int y = barBottom; y < barBottom + kBarHeight; ++y) {
-        for (int x = kLogoWidth / 6; x < kLogoWidth * 5 / 6; ++x)
-            m_Texture->SetPixel(x, y, kGold);
-    }
-    const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
-    engine::ui::PaintText(
-        *m_Texture, font, "VELMORA GAMES",
-        {.ink = glm::vec4(1.0f), .bold = true, .margin = kLogoHeight / 4, .largestSize = 120});
+    // Painted when first drawn, over the clear pixels a texture starts with: a headless run never pays for
+    // the font or the lettering.
+    m_Texture->PaintWhenFirstUsed([](engine::Texture& texture) {
+        // The bar runs under the name, a fifth of the way up.
+        const int barBottom = kLogoHeight / 5;
+        for (int y = barBottom; y < barBottom + kBarHeight; ++y) {
+            for (int x = kLogoWidth / 6; x < kLogoWidth * 5 / 6; ++x)
+                texture.SetPixel(x, y, kGold);
+        }
+        const engine::ui::Font* font = engine::Engine::Get().ui().fonts().Default();
+        engine::ui::PaintText(
+            texture, font, "VELMORA GAMES",
+            {.ink = glm::vec4(1.0f), .bold = true, .margin = kLogoHeight / 4, .largestSize = 120});
+    });
 }
 
 SplashOverlay BuildSplashOverlay(engine::Scene& scene) {

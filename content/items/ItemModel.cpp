@@ -18,19 +18,24 @@ namespace content {
 
 namespace {
 
-// Each shape made once per model, filling the unit box so that a part's size is its extent.
+// Each shape filling the unit box so that a part's size is its extent; made once and shared by every model.
 class UnitShapes {
 public:
+    static const UnitShapes& Get() {
+        static const UnitShapes shapes;
+        return shapes;
+    }
+
+    const engine::Mesh& Shape(ItemPartShape shape) const {
+        return m_Shapes.at(static_cast<std::size_t>(shape));
+    }
+
+private:
     UnitShapes()
         : m_Shapes{engine::MakeBox(glm::vec3(1.0f)), engine::MakeCylinder(0.5f, 1.0f, 16),
                    engine::MakeSphere(0.5f, 14, 7), engine::MakeCone(0.5f, 1.0f, 16),
                    engine::MakeWedge(glm::vec3(1.0f))} {}
 
-    const engine::Mesh& Get(ItemPartShape shape) const {
-        return m_Shapes.at(static_cast<std::size_t>(shape));
-    }
-
-private:
     std::array<engine::Mesh, engine::EnumCount<ItemPartShape>()> m_Shapes;
 };
 
@@ -56,7 +61,7 @@ ItemMaterials ItemMaterials::Make() {
 }
 
 ItemModel BakeItemModel(const ItemRecord& record, const ItemMaterials& materials) {
-    const UnitShapes shapes;
+    const UnitShapes& shapes = UnitShapes::Get();
     std::vector<engine::MeshPart> solid;
     std::vector<engine::MeshPart> glow;
     for (const ItemPart& part : record.parts) {
@@ -64,7 +69,7 @@ ItemModel BakeItemModel(const ItemRecord& record, const ItemMaterials& materials
             throw std::invalid_argument("a part's size must be positive on every axis");
         }
         (part.glow ? glow : solid)
-            .push_back({&shapes.Get(part.shape), PartTransform(part), glm::vec4(part.color, 1.0f)});
+            .push_back({&shapes.Shape(part.shape), PartTransform(part), glm::vec4(part.color, 1.0f)});
     }
     ItemModel model;
     model.materials = materials;

@@ -13,14 +13,31 @@ glm::mat4 Placed(const glm::vec3& at, float yawDegrees, const glm::vec3& scale) 
     m = glm::rotate(m, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     return glm::scale(m, scale);
 }
+
+// The unit pieces every baker scales into place, made once for all of them.
+struct UnitPieces {
+    std::shared_ptr<const engine::Mesh> box = std::make_shared<engine::Mesh>(engine::MakeBox());
+    std::shared_ptr<const engine::Mesh> wedge = std::make_shared<engine::Mesh>(engine::MakeWedge());
+    std::shared_ptr<const engine::Mesh> cylinder =
+        std::make_shared<engine::Mesh>(engine::MakeCylinder(1.0f, 1.0f, 10));
+    std::shared_ptr<const engine::Mesh> cone =
+        std::make_shared<engine::Mesh>(engine::MakeCone(1.0f, 1.0f, 9));
+    std::shared_ptr<const engine::Mesh> sphere =
+        std::make_shared<engine::Mesh>(engine::MakeSphere(1.0f, 10, 6));
+};
+
+const UnitPieces& Pieces() {
+    static const UnitPieces pieces;
+    return pieces;
+}
 }  // namespace
 
 MeshBaker::MeshBaker()
-    : m_Box(std::make_shared<engine::Mesh>(engine::MakeBox())),
-      m_Wedge(std::make_shared<engine::Mesh>(engine::MakeWedge())),
-      m_Cylinder(std::make_shared<engine::Mesh>(engine::MakeCylinder(1.0f, 1.0f, 10))),
-      m_Cone(std::make_shared<engine::Mesh>(engine::MakeCone(1.0f, 1.0f, 9))),
-      m_Sphere(std::make_shared<engine::Mesh>(engine::MakeSphere(1.0f, 10, 6))) {}
+    : m_Box(Pieces().box),
+      m_Wedge(Pieces().wedge),
+      m_Cylinder(Pieces().cylinder),
+      m_Cone(Pieces().cone),
+      m_Sphere(Pieces().sphere) {}
 
 void MeshBaker::Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
     Box(center, size, 0.0f, color);

@@ -69,9 +69,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override a per-frame hook gets this empty one, which notes it the first time it
+    // runs so that the world stops calling it on this component; an override never calls these.
+    virtual void FixedUpdate() { m_UnusedHooks |= kFixedUpdateHook; }
+    virtual void Update() { m_UnusedHooks |= kUpdateHook; }
+    virtual void LateUpdate() { m_UnusedHooks |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -94,6 +96,11 @@ private:
     void ReportInvalidRepeatRate(double repeatRate) const;
     World& GetWorld() const;
 
+    // Bits of the per-frame hooks the class leaves as they are here.
+    static constexpr std::uint8_t kFixedUpdateHook = 1;
+    static constexpr std::uint8_t kUpdateHook = 2;
+    static constexpr std::uint8_t kLateUpdateHook = 4;
+
     GameObject* m_GameObject = nullptr;
     int m_ExecutionOrder = 0;
     std::uint64_t m_SceneOrder = 0;
@@ -104,6 +111,7 @@ private:
     bool m_Started = false;
     bool m_DestroyRequested = false;
     bool m_Destroyed = false;
+    std::uint8_t m_UnusedHooks = 0;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,15 +21,29 @@ float WrapDegrees(float degrees) {
     if (wrapped >= 359.9995f) wrapped = 0.0f;
     return wrapped;
 }
+
+// Most turns are about one axis: the other angles are zero and need no trigonometry (sin keeps the zero's
+// sign).
+std::pair<float, float> CosSin(float radians) {
+    if (radians == 0.0f) return {1.0f, radians};
+    return {std::cos(radians), std::sin(radians)};
+}
 }  // namespace
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
     // Yaw, then pitch, then roll (Y X Z), composed from half angles: a fraction of the cost of building the
     // rotation matrix and converting it back, which a component setting its angles every frame pays.
     const glm::vec3 half = glm::radians(degrees) * 0.5f;
-    const float cx = std::cos(half.x), sx = std::sin(half.x);
-    const float cy = std::cos(half.y), sy = std::sin(half.y);
-    const float cz = std::cos(half.z), sz = std::sin(half.z);
+    if (degrees.x == 0.0f && degrees.z == 0.0f) {
+        // A turn about the vertical alone, the commonest: what the products below come to, but for the signs
+        // of the zero parts.
+        const auto [cy, sy] = CosSin(half.y);
+        const bool negate = std::abs(sy) > std::abs(cy) ? sy < 0.0f : cy < 0.0f;
+        return negate ? glm::quat(-cy, 0.0f, -sy, 0.0f) : glm::quat(cy, 0.0f, sy, 0.0f);
+    }
+    const auto [cx, sx] = CosSin(half.x);
+    const auto [cy, sy] = CosSin(half.y);
+    const auto [cz, sz] = CosSin(half.z);
     glm::quat q(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
                 cy * cx * sz - sy * sx * cz);
     // Of q and -q (the same rotation), keep the one whose largest part is positive, first of w, x, y, z on a

@@ -39,18 +39,23 @@ std::vector<Ref<Component>> BehavioursOf(const GameObject& object) {
     }
     return behaviours;
 }
+
+// Kept out of World::Call, which runs for every component every frame and stays small enough to inline.
+void ReportThrow(Logger& log, const Component& component, const std::exception& error) {
+    log.Error(DottedTypeName(typeid(component)) + " on '" + component.gameObject().name() +
+              "' threw: " + error.what());
+}
 }  // namespace
 
 World::World(Time& time, Logger& log) : m_Time(time), m_Log(log), m_Coroutines(time, log) {}
 
 World::~World() = default;
 
-void World::Call(Component& component, void (Component::*hook)()) {
+inline void World::Call(Component& component, void (Component::*hook)()) {
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
-        m_Log.Error(DottedTypeName(typeid(component)) + " on '" + component.gameObject().name() +
-                    "' threw: " + error.what());
+        ReportThrow(m_Log, component, error);
     }
 }
 
@@ -188,11 +193,12 @@ void World::MergePendingActive() {
 }
 
 template <class Pass>
-void World::ForEachActive(Pass pass) {
+void World::ForEachActive(Pass pass, std::uint8_t skippedHooks) {
     ++m_IterationDepth;
     for (std::size_t i = 0; i < m_Active.size(); ++i) {
         Component* component = m_Active[i].component;
-        if (component != nullptr && component->m_Started) pass(*component);
+        if (component != nullptr && component->m_Started && (component->m_UnusedHooks & skippedHooks) == 0)
+            pass(*component);
     }
     if (--m_IterationDepth == 0) MergePendingActive();
 }
@@ -214,15 +220,18 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdate() {
-    ForEachActive([this](Component& component) { Call(component, &Component::FixedUpdate); });
+    ForEachActive([this](Component& component) { Call(component, &Component::FixedUpdate); },
+                  Component::kFixedUpdateHook);
 }
 
 void World::Update() {
-    ForEachActive([this](Component& component) { Call(component, &Component::Update); });
+    ForEachActive([this](Component& component) { Call(component, &Component::Update); },
+                  Component::kUpdateHook);
 }
 
 void World::LateUpdate() {
-    ForEachActive([this](Component& component) { Call(component, &Component::LateUpdate); });
+    ForEachActive([this](Component& component) { Call(component, &Component::LateUpdate); },
+                  Component::kLateUpdateHook);
 }
 
 void World::BroadcastApplicationPause(bool paused) {

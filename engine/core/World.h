@@ -82,7 +82,8 @@ private:
     void RemoveActive(Component& component);
     void MergePendingActive();
     template <class Pass>
-    void ForEachActive(Pass pass);
+    // Skips the components whose class leaves any hook of `skippedHooks` empty.
+    void ForEachActive(Pass pass, std::uint8_t skippedHooks = 0);
     void Call(Component& component, void (Component::*hook)());
     template <class Hook>
     void SendToObject(GameObject& object, const char* what, Hook hook);

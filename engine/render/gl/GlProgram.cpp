@@ -29,9 +29,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-GlName Compile(GLenum stage, std::string_view source, std::string& failure) {
+GlName Compile(GLenum stage, std::string_view defines, std::string_view source, std::string& failure) {
     GlName shader(GlName::Kind::Shader, glCreateShader(stage));
-    const std::string full = std::string(Header()) + std::string(source);
+    const std::string full = std::string(Header()) + std::string(defines) + std::string(source);
     const char* text = full.c_str();
     glShaderSource(shader.get(), 1, &text, nullptr);
     glCompileShader(shader.get());
@@ -46,14 +46,15 @@ GlName Compile(GLenum stage, std::string_view source, std::string& failure) {
 }  // namespace
 
 std::optional<GlProgram> GlProgram::Build(std::string_view name, std::string_view vertexSource,
-                                          std::string_view fragmentSource, std::string& failure) {
+                                          std::string_view fragmentSource, std::string& failure,
+                                          std::string_view defines) {
     std::string why;
-    GlName vertex = Compile(GL_VERTEX_SHADER, vertexSource, why);
+    GlName vertex = Compile(GL_VERTEX_SHADER, defines, vertexSource, why);
     if (!vertex) {
         failure = std::string(name) + " vertex shader: " + why;
         return std::nullopt;
     }
-    GlName fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, why);
+    GlName fragment = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, why);
     if (!fragment) {
         failure = std::string(name) + " fragment shader: " + why;
         return std::nullopt;

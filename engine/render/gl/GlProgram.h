@@ -12,9 +12,11 @@ namespace engine {
 // OpenGL ES 3.0; the version line for the platform is put in front.
 class GlProgram {
 public:
-    // Null with the compiler's or linker's log in `failure`.
+    // Null with the compiler's or linker's log in `failure`. `defines` (lines of `#define`) go in front of
+    // both sources, after the version line.
     static std::optional<GlProgram> Build(std::string_view name, std::string_view vertexSource,
-                                          std::string_view fragmentSource, std::string& failure);
+                                          std::string_view fragmentSource, std::string& failure,
+                                          std::string_view defines = {});
 
     GLuint get() const { return m_Program.get(); }
     // -1 for a uniform the shader does not use (setting it is then a no-op, as OpenGL defines).

@@ -43,33 +43,51 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const SceneManager& scenes, const
                   "; 3.3 core (or ES 3.0) is needed";
         return nullptr;
     }
-    std::optional<GlProgram> mesh = GlProgram::Build("mesh", kMeshVertexShader, kMeshFragmentShader, failure);
-    if (!mesh) return nullptr;
+    std::vector<MeshProgram> meshPrograms;
+    for (int fogMode = 0; fogMode < kFogModes; ++fogMode) {
+        for (const bool textured : {false, true}) {
+            const std::string defines =
+                "#define FOG_MODE " + std::to_string(fogMode) + "\n" + (textured ? "#define TEXTURED\n" : "");
+            std::optional<GlProgram> mesh =
+                GlProgram::Build("mesh", kMeshVertexShader, kMeshFragmentShader, failure, defines);
+            if (!mesh) return nullptr;
+            const GlProgram& program = *mesh;
+            const MeshUniforms uniforms{
+                program.Uniform("uViewProjection"), program.Uniform("uScreenShift"),
+                program.Uniform("uViewportSize"),   program.Uniform("uColor"),
+                program.Uniform("uEmission"),       program.Uniform("uUnlit"),
+                program.Uniform("uSolid"),          program.Uniform("uTowardSun"),
+                program.Uniform("uSunColor"),       program.Uniform("uAmbient"),
+                program.Uniform("uCameraPosition"), program.Uniform("uFogParameters"),
+                program.Uniform("uFogColor"),       program.Uniform("uTextureTransform")};
+            glUseProgram(program.get());
+            glUniform1i(program.Uniform("uTexture"), 0);
+            meshPrograms.push_back(MeshProgram{std::move(*mesh), uniforms});
+        }
+    }
     std::optional<GlProgram> interface =
         GlProgram::Build("interface", kInterfaceVertexShader, kInterfaceFragmentShader, failure);
     if (!interface) return nullptr;
     return std::unique_ptr<GlRenderer>(
-        new GlRenderer(scenes, screen, log, std::move(*mesh), std::move(*interface)));
+        new GlRenderer(scenes, screen, log, std::move(meshPrograms), std::move(*interface)));
 }
 
-GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,
-                       GlProgram interfaceProgram)
+GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log,
+                       std::vector<MeshProgram> meshPrograms, GlProgram interfaceProgram)
     : Renderer(scenes, screen, log),
-      m_MeshProgram(std::move(meshProgram)),
+      m_MeshPrograms(std::move(meshPrograms)),
       m_InstanceBuffer(GlName::MakeBuffer()),
       m_Meshes(m_InstanceBuffer.get()),
-      m_Interface(std::move(interfaceProgram)) {
-    const GlProgram& program = m_MeshProgram;
-    m_Uniforms = MeshUniforms{program.Uniform("uViewProjection"),  program.Uniform("uScreenShift"),
-                              program.Uniform("uViewportSize"),    program.Uniform("uColor"),
-                              program.Uniform("uEmission"),        program.Uniform("uUnlit"),
-                              program.Uniform("uSolid"),           program.Uniform("uTowardSun"),
-                              program.Uniform("uSunColor"),        program.Uniform("uAmbient"),
-                              program.Uniform("uCameraPosition"),  program.Uniform("uFogMode"),
-                              program.Uniform("uFogParameters"),   program.Uniform("uFogColor"),
-                              program.Uniform("uTextureTransform")};
-    glUseProgram(m_MeshProgram.get());
-    glUniform1i(program.Uniform("uTexture"), 0);
+      m_Interface(std::move(interfaceProgram)) {}
+
+const GlRenderer::MeshProgram& GlRenderer::MeshVariant(const FramePlan& plan, bool textured) const {
+    return m_MeshPrograms[static_cast<std::size_t>(FogModeNumber(plan.settings.fogMode) * 2 +
+                                                   (textured ? 1 : 0))];
+}
+
+void GlRenderer::UseProgram(const MeshProgram& program) {
+    glUseProgram(program.program.get());
+    m_CurrentProgram = &program;
 }
 
 void GlRenderer::Draw(const FramePlan& plan, RenderStats& stats) {
@@ -113,9 +131,12 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    glUseProgram(m_MeshProgram.get());
     glActiveTexture(GL_TEXTURE0);
-    SetSceneUniforms(view, plan);
+    for (const bool textured : {false, true}) {
+        const MeshProgram& program = MeshVariant(plan, textured);
+        UseProgram(program);
+        SetSceneUniforms(program.uniforms, view, plan);
+    }
     UploadInstances(view);
 
     const Material* current = nullptr;
@@ -123,20 +144,26 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     for (const DrawBatch& batch : view.batches) {
         if (batch.transparent && !blending) {
             // Outlines go with the opaque surfaces, before anything is blended over them.
-            DrawOutlines(view, stats);
+            DrawOutlines(view, plan, stats);
             current = nullptr;
             blending = true;
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
+        const Texture* texture = TextureIn(*batch.material, view);
+        const MeshProgram& program = MeshVariant(plan, texture != nullptr);
+        if (&program != m_CurrentProgram) {
+            UseProgram(program);
+            current = nullptr;
+        }
         if (batch.material != current) {
-            UseMaterial(*batch.material, view, stats);
+            UseMaterial(*batch.material, texture, stats);
             current = batch.material;
         }
         DrawInstanced(batch, stats);
     }
-    if (!blending) DrawOutlines(view, stats);
+    if (!blending) DrawOutlines(view, plan, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
@@ -144,22 +171,21 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     glBindVertexArray(0);
 }
 
-void GlRenderer::SetSceneUniforms(const ViewPlan& view, const FramePlan& plan) {
+void GlRenderer::SetSceneUniforms(const MeshUniforms& uniforms, const ViewPlan& view, const FramePlan& plan) {
     const RenderSettings& settings = plan.settings;
     const SceneLighting& lighting = plan.lighting;
-    glUniformMatrix4fv(m_Uniforms.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
-    glUniform3fv(m_Uniforms.cameraPosition, 1, &view.cameraPosition[0]);
-    glUniform3fv(m_Uniforms.towardSun, 1, &lighting.towardSun[0]);
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(uniforms.cameraPosition, 1, &view.cameraPosition[0]);
+    glUniform3fv(uniforms.towardSun, 1, &lighting.towardSun[0]);
     const glm::vec3 sun = lighting.hasSun ? lighting.sunColor : glm::vec3(0.0f);
-    glUniform3fv(m_Uniforms.sunColor, 1, &sun[0]);
-    glUniform3fv(m_Uniforms.ambient, 1, &settings.ambientColor[0]);
-    glUniform1i(m_Uniforms.fogMode, FogModeNumber(settings.fogMode));
-    glUniform3f(m_Uniforms.fogParameters, settings.fogStart, settings.fogEnd, settings.fogDensity);
-    glUniform3fv(m_Uniforms.fogColor, 1, &settings.fogColor[0]);
-    glUniform2f(m_Uniforms.screenShift, 0.0f, 0.0f);
-    glUniform1f(m_Uniforms.solid, 0.0f);
+    glUniform3fv(uniforms.sunColor, 1, &sun[0]);
+    glUniform3fv(uniforms.ambient, 1, &settings.ambientColor[0]);
+    glUniform3f(uniforms.fogParameters, settings.fogStart, settings.fogEnd, settings.fogDensity);
+    glUniform3fv(uniforms.fogColor, 1, &settings.fogColor[0]);
+    glUniform2f(uniforms.screenShift, 0.0f, 0.0f);
+    glUniform1f(uniforms.solid, 0.0f);
     const glm::vec2 viewport(view.viewport.z, view.viewport.w);
-    glUniform2fv(m_Uniforms.viewportSize, 1, &viewport[0]);
+    glUniform2fv(uniforms.viewportSize, 1, &viewport[0]);
 }
 
 void GlRenderer::UploadInstances(const ViewPlan& view) {
@@ -175,16 +201,21 @@ void GlRenderer::UploadInstances(const ViewPlan& view) {
                  m_InstanceData.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::UseMaterial(const Material& material, const ViewPlan& view, RenderStats& stats) {
-    glUniform4fv(m_Uniforms.color, 1, &material.color()[0]);
-    const glm::vec4 emission = material.GetColor("emission");
-    glUniform3fv(m_Uniforms.emission, 1, &emission[0]);
-    glUniform1f(m_Uniforms.unlit, material.GetFloat("unlit"));
-    const glm::vec4 textureTransform(material.textureScale(), material.textureOffset());
-    glUniform4fv(m_Uniforms.textureTransform, 1, &textureTransform[0]);
+const Texture* GlRenderer::TextureIn(const Material& material, const ViewPlan& view) {
     // A camera cannot sample the target it is drawing into.
     const Texture* texture = material.texture().get();
-    if (texture != nullptr && texture == view.target) texture = nullptr;
+    return texture == view.target ? nullptr : texture;
+}
+
+void GlRenderer::UseMaterial(const Material& material, const Texture* texture, RenderStats& stats) {
+    const MeshUniforms& uniforms = m_CurrentProgram->uniforms;
+    glUniform4fv(uniforms.color, 1, &material.color()[0]);
+    const glm::vec4 emission = material.GetColor("emission");
+    glUniform3fv(uniforms.emission, 1, &emission[0]);
+    glUniform1f(uniforms.unlit, material.GetFloat("unlit"));
+    if (texture == nullptr) return;
+    const glm::vec4 textureTransform(material.textureScale(), material.textureOffset());
+    glUniform4fv(uniforms.textureTransform, 1, &textureTransform[0]);
     bool uploaded = false;
     glBindTexture(GL_TEXTURE_2D, m_Textures.Prepare(texture, m_Frame, uploaded));
     if (uploaded) ++stats.uploads;
@@ -209,8 +240,12 @@ void GlRenderer::DrawInstanced(const DrawBatch& batch, RenderStats& stats) {
     stats.triangles += static_cast<std::size_t>(gpu.indexCount / 3) * batch.itemCount;
 }
 
-void GlRenderer::DrawOutlines(const ViewPlan& view, RenderStats& stats) {
+void GlRenderer::DrawOutlines(const ViewPlan& view, const FramePlan& plan, RenderStats& stats) {
     if (view.outlines.empty()) return;
+    // The outline's solid colour needs no texture and no fog.
+    const MeshProgram& program = MeshVariant(plan, false);
+    if (&program != m_CurrentProgram) UseProgram(program);
+    const MeshUniforms& uniforms = program.uniforms;
     // First the outlined surfaces, where they are seen, into the stencil only; then copies of them shifted
     // by the width every way round, drawn only outside that mask. Together the copies make an even band
     // around the silhouette whatever the mesh's shape or distance, never over the object itself.
@@ -228,25 +263,25 @@ void GlRenderer::DrawOutlines(const ViewPlan& view, RenderStats& stats) {
     glStencilMask(0x00);
     // Both faces: an open mesh's silhouette is its back faces too.
     glDisable(GL_CULL_FACE);
-    glUniform1f(m_Uniforms.solid, 1.0f);
-    glUniform1f(m_Uniforms.unlit, 1.0f);
+    glUniform1f(uniforms.solid, 1.0f);
+    glUniform1f(uniforms.unlit, 1.0f);
     const glm::vec3 none(0.0f);
-    glUniform3fv(m_Uniforms.emission, 1, &none[0]);
+    glUniform3fv(uniforms.emission, 1, &none[0]);
     // Widths are pixels of a 720-line view, so a phone's denser screen shows the same band.
     const float scale = std::max(1.0f, static_cast<float>(view.viewport.w) / 720.0f);
     for (const OutlineDraw& outline : view.outlines) {
         if (outline.width <= 0.0f) continue;
-        glUniform4fv(m_Uniforms.color, 1, &outline.color[0]);
+        glUniform4fv(uniforms.color, 1, &outline.color[0]);
         for (int step = 0; step < kOutlineDirections; ++step) {
             const float angle = glm::two_pi<float>() * static_cast<float>(step) / kOutlineDirections;
             const glm::vec2 shift = glm::vec2(std::cos(angle), std::sin(angle)) * outline.width * scale;
-            glUniform2fv(m_Uniforms.screenShift, 1, &shift[0]);
+            glUniform2fv(uniforms.screenShift, 1, &shift[0]);
             DrawOutlinedItem(view, outline, stats);
         }
         ++stats.outlineDrawCalls;
     }
-    glUniform2f(m_Uniforms.screenShift, 0.0f, 0.0f);
-    glUniform1f(m_Uniforms.solid, 0.0f);
+    glUniform2f(uniforms.screenShift, 0.0f, 0.0f);
+    glUniform1f(uniforms.solid, 0.0f);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glStencilMask(0xFF);

@@ -33,23 +33,33 @@ protected:
 private:
     struct MeshUniforms {
         GLint viewProjection, screenShift, viewportSize, color, emission, unlit, solid, towardSun, sunColor,
-            ambient, cameraPosition, fogMode, fogParameters, fogColor, textureTransform;
+            ambient, cameraPosition, fogParameters, fogColor, textureTransform;
     };
+    // One variant of the mesh shader: a fog mode, with or without a texture.
+    struct MeshProgram {
+        GlProgram program;
+        MeshUniforms uniforms;
+    };
+    static constexpr int kFogModes = 4;
 
-    GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log, GlProgram meshProgram,
-               GlProgram interfaceProgram);
+    GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log,
+               std::vector<MeshProgram> meshPrograms, GlProgram interfaceProgram);
 
+    const MeshProgram& MeshVariant(const FramePlan& plan, bool textured) const;
+    void UseProgram(const MeshProgram& program);
     void DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats);
-    void SetSceneUniforms(const ViewPlan& view, const FramePlan& plan);
+    void SetSceneUniforms(const MeshUniforms& uniforms, const ViewPlan& view, const FramePlan& plan);
     void UploadInstances(const ViewPlan& view);
-    void UseMaterial(const Material& material, const ViewPlan& view, RenderStats& stats);
+    // The texture the material draws with in this view, or null when it draws with its colours alone.
+    static const Texture* TextureIn(const Material& material, const ViewPlan& view);
+    void UseMaterial(const Material& material, const Texture* texture, RenderStats& stats);
     void DrawInstanced(const DrawBatch& batch, RenderStats& stats);
-    void DrawOutlines(const ViewPlan& view, RenderStats& stats);
+    void DrawOutlines(const ViewPlan& view, const FramePlan& plan, RenderStats& stats);
     void DrawOutlinedItem(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats);
     const GlMeshCache::GpuMesh& PrepareMesh(const Mesh& mesh, RenderStats& stats);
 
-    GlProgram m_MeshProgram;
-    MeshUniforms m_Uniforms;
+    std::vector<MeshProgram> m_MeshPrograms;  // by fog mode, then untextured before textured
+    const MeshProgram* m_CurrentProgram = nullptr;
     GlName m_InstanceBuffer;
     GlMeshCache m_Meshes;
     GlTextureCache m_Textures;

@@ -39,45 +39,57 @@ in vec2 vUv;
 in vec4 vColor;
 
 uniform vec4 uColor;
-uniform vec4 uTextureTransform;  // scale in xy, offset in zw
-uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform float uUnlit;
 uniform float uSolid;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#if FOG_MODE != 0
 uniform vec3 uCameraPosition;
-uniform int uFogMode;
 uniform vec3 uFogParameters;  // start, end, density
 uniform vec3 uFogColor;
+#endif
+#ifdef TEXTURED
+uniform vec4 uTextureTransform;  // scale in xy, offset in zw
+uniform sampler2D uTexture;
+#endif
 
 out vec4 fragColor;
 
+#if FOG_MODE != 0
 float Visibility(float distance) {
-    if (uFogMode == 1) {
-        float span = max(uFogParameters.y - uFogParameters.x, 0.0001);
-        return clamp((uFogParameters.y - distance) / span, 0.0, 1.0);
-    }
-    if (uFogMode == 2) return exp(-uFogParameters.z * distance);
-    if (uFogMode == 3) {
-        float thickness = uFogParameters.z * distance;
-        return exp(-thickness * thickness);
-    }
-    return 1.0;
+#if FOG_MODE == 1
+    float span = max(uFogParameters.y - uFogParameters.x, 0.0001);
+    return clamp((uFogParameters.y - distance) / span, 0.0, 1.0);
+#elif FOG_MODE == 2
+    return exp(-uFogParameters.z * distance);
+#else
+    float thickness = uFogParameters.z * distance;
+    return exp(-thickness * thickness);
+#endif
 }
+#endif
 
 void main() {
+#ifdef TEXTURED
     // A scrolled or scaled texture tiles; textures are clamped at their edges otherwise.
     vec2 uv = vUv * uTextureTransform.xy + uTextureTransform.zw;
     if (uTextureTransform != vec4(1.0, 1.0, 0.0, 0.0)) uv = fract(uv);
-    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor * texture(uTexture, uv);
+    vec4 base = uColor * vColor * texture(uTexture, uv);
+#else
+    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor;
+#endif
     float normalLength2 = dot(vNormal, vNormal);
     vec3 normal = normalLength2 > 0.0 ? vNormal * inversesqrt(normalLength2) : vec3(0.0);
     vec3 light = uAmbient + uSunColor * max(dot(normal, uTowardSun), 0.0);
     vec3 lit = base.rgb * mix(light, vec3(1.0), uUnlit) + uEmission;
+#if FOG_MODE != 0
     float visibility = Visibility(length(vWorldPosition - uCameraPosition));
     fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
+#else
+    fragColor = vec4(lit, base.a);
+#endif
 }
 )glsl";
 

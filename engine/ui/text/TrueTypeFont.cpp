@@ -1,7 +1,6 @@
 #include "engine/ui/text/TrueTypeFont.h"
 
 #include <fstream>
-#include <iterator>
 
 // The implementation is private to this file (static functions), so it cannot clash with any other copy of
 // stb_truetype linked into the program.
@@ -29,12 +28,19 @@ TrueTypeFont::TrueTypeFont(std::unique_ptr<Face> face) : m_Face(std::move(face))
 TrueTypeFont::~TrueTypeFont() = default;
 
 std::unique_ptr<TrueTypeFont> TrueTypeFont::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         error = "cannot open font file '" + path.string() + "'";
         return nullptr;
     }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // In one read: a face is most of a megabyte, too much to take a character at a time.
+    const std::streamoff size = file.tellg();
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "cannot read font file '" + path.string() + "'";
+        return nullptr;
+    }
     auto font = FromBytes(std::move(bytes), error);
     if (!font) error = "font file '" + path.string() + "': " + error;
     return font;

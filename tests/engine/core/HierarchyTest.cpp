@@ -124,7 +124,8 @@ TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
 TEST(EulerAnglesTest, TurnAboutYThenXThenZWithTheLargestPartPositive) {
     const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     for (const glm::vec3& angles : {glm::vec3{90, 0, 0}, glm::vec3{0, 90, 0}, glm::vec3{30, 45, 60},
-                                    glm::vec3{-80, 170, 10}, glm::vec3{10, 200, 350}, glm::vec3{0, 360, 0}}) {
+                                    glm::vec3{-80, 170, 10}, glm::vec3{10, 200, 350}, glm::vec3{0, 360, 0},
+                                    glm::vec3{0, -150, 0}, glm::vec3{0, 0, 45}, glm::vec3{-20, 0, 0}}) {
         SCOPED_TRACE(glm::to_string(angles));
         const glm::vec3 r = glm::radians(angles);
         const glm::quat expected = glm::angleAxis(r.y, y) * glm::angleAxis(r.x, x) * glm::angleAxis(r.z, z);

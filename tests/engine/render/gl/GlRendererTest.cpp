@@ -1,8 +1,10 @@
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -404,6 +406,63 @@ TEST_F(GlRendererTest, LinearFogHidesWhatIsPastItsEnd) {
     const glm::ivec3 near = Rgb(image, ScreenPixelOf({-0.8f, 0.0f, 1.6f}).x, centre.y);
     EXPECT_GT(near.r, 40);
     EXPECT_GT(near.g, near.r);
+}
+
+// Each fog mode, on a material with a texture and on one without: white surfaces 2.5 m away (the cube's near
+// face) seen through green fog, so the red and blue channels are the visibility left at that distance.
+TEST_F(GlRendererTest, EveryFogModeThinsTexturedAndPlainSurfacesAlike) {
+    struct Case {
+        const char* name;
+        engine::FogMode mode;
+        float density;
+        float visibility;
+    };
+    const std::array<Case, 4> cases{
+        {{"off", engine::FogMode::Off, 0.0f, 1.0f},
+         {"linear", engine::FogMode::Linear, 0.0f, 0.5f},  // from 1 m to 4 m
+         {"exponential", engine::FogMode::Exponential, 0.2f, std::exp(-0.5f)},
+         {"squared", engine::FogMode::ExponentialSquared, 0.2f, std::exp(-0.25f)}}};
+    auto white = std::make_shared<engine::Texture>("white", 1, 1);
+    white->SetPixel(0, 0, 0xFFFFFFFF);
+    MeshRenderer& cube = AddCube(glm::vec3(0.0f, 0.0f, 3.0f), glm::vec4(1.0f));
+    cube.sharedMaterial()->SetFloat("unlit", 1.0f);
+    renderer->settings().fogStart = 1.0f;
+    renderer->settings().fogEnd = 4.0f;
+    renderer->settings().fogColor = glm::vec3(0.0f, 1.0f, 0.0f);
+    for (const Case& fog : cases) {
+        renderer->settings().fogMode = fog.mode;
+        renderer->settings().fogDensity = fog.density;
+        for (const bool textured : {false, true}) {
+            SCOPED_TRACE(std::string(fog.name) + (textured ? ", textured" : ", plain"));
+            cube.sharedMaterial()->SetTexture(textured ? white : nullptr);
+            const int red = static_cast<int>(std::lround(255.0f * fog.visibility));
+            ExpectColorNear(Draw(), centre, {red, 255, red}, 2);
+        }
+    }
+}
+
+// Textured and plain materials draw with shaders of their own; neither takes the other's colours.
+TEST_F(GlRendererTest, TexturedAndPlainSurfacesInOneViewKeepTheirColours) {
+    auto green = std::make_shared<engine::Texture>("green", 1, 1);
+    green->SetPixel(0, 0, 0x00FF00FF);
+    auto poster = std::make_shared<Material>("poster");
+    poster->SetTexture(green);
+    poster->SetFloat("unlit", 1.0f);
+    // Nearest first: a plain cube, the textured one, and a plain one again.
+    const std::array<glm::vec3, 3> places{glm::vec3(-1.2f, 0.0f, 4.0f), glm::vec3(0.0f, 0.0f, 5.0f),
+                                          glm::vec3(1.2f, 0.0f, 6.0f)};
+    MeshRenderer& nearCube = AddCube(places[0], glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    GameObject& textured = world.Create("textured");
+    textured.transform().SetPosition(places[1]);
+    textured.AddComponent<MeshRenderer>(cubeMesh, poster);
+    MeshRenderer& farCube = AddCube(places[2], glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    for (MeshRenderer* plain : {&nearCube, &farCube})
+        plain->sharedMaterial()->SetFloat("unlit", 1.0f);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    const engine::Image image = Draw();
+    ExpectColorNear(image, ScreenPixelOf(places[0] - glm::vec3(0, 0, 0.5f)), {255, 0, 0}, 0);
+    ExpectColorNear(image, ScreenPixelOf(places[1] - glm::vec3(0, 0, 0.5f)), {0, 255, 0}, 0);
+    ExpectColorNear(image, ScreenPixelOf(places[2] - glm::vec3(0, 0, 0.5f)), {0, 0, 255}, 0);
 }
 
 // How many pixels of `color` run from `from` one pixel at a time along `step`.
