@@ -1,5 +1,6 @@
 #include "content/interface/AdOverlays.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/ui/GameWidgets.h"

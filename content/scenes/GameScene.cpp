@@ -65,6 +65,7 @@
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/ads/appopen/AppOpenAdController.h"
+#include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"

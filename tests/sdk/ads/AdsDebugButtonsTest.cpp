@@ -27,10 +27,11 @@ namespace {
 // The panel as the scene builds it: it hides itself at creation.
 AdsDebugButtons& MakePanel(testing_support::TestWorld& world) {
     engine::GameObject& panel = world.Create("Ads Debug Panel");
-    auto& label = engine::ui::Label(engine::ui::CreateElement(world.scene(), "Label", &panel.transform()),
-                                    "Dummy Ads", "Dummy ads: {0}");
+    panel.SetActive(false);
+    auto& label = engine::ui::Label(panel.transform(), "Dummy Ads", "Dummy ads: {0}");
     auto& buttons = panel.AddComponent<AdsDebugButtons>();
     buttons.ForceDummyAds = &label;
+    panel.SetActive(true);
     return buttons;
 }
 

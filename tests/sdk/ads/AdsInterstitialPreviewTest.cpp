@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "sdk/ads/overlays/AdsInterstitialPreview.h"
@@ -13,7 +14,8 @@ using VelmoraSDKSlim::AdsInterstitialPreview;
 
 namespace {
 
-// A preview with its overlay and label found by name, as the scene builds it, stepped 0.1 s a frame.
+// A preview with its overlay and label found by name, as the scene builds it, stepped an eighth of a second
+// a frame (exact in binary, so no wait ends a frame early or late).
 struct PreviewRig {
     explicit PreviewRig(int steps) {
         engine::GameObject& object = world.Create("Preview");
@@ -28,21 +30,23 @@ struct PreviewRig {
     std::string Label() const { return preview->CountText->text(); }
     bool Showing() const { return preview->Root->activeSelf(); }
 
-    testing_support::TestWorld world{{.frameSeconds = 0.1}};
+    testing_support::TestWorld world{{.frameSeconds = 0.125}};
     AdsInterstitialPreview* preview = nullptr;
 };
 
-// What the preview shows in each 0.1 s frame after Show, and when it asks for the ad and closes.
+// What the preview shows in each frame after Show, and when it asks for the ad and closes.
 struct Timeline {
+    std::string first;                // the label as Show leaves it
     std::vector<std::string> labels;  // one per frame while it shows
     int showFrame = -1;               // the frame in which the show callback ran
     int closeFrame = -1;              // the frame in which the close callback ran
 };
 
-Timeline Run(PreviewRig& rig, int frames) {
+Timeline RunPreview(PreviewRig& rig, int frames) {
     Timeline seen;
     int frame = 0;
     rig.preview->Show([&] { seen.showFrame = frame; }, [&] { seen.closeFrame = frame; });
+    seen.first = rig.Label();
     for (frame = 1; frame <= frames; ++frame) {
         rig.world.Step();
         if (rig.Showing()) seen.labels.push_back(rig.Label());
@@ -53,29 +57,29 @@ Timeline Run(PreviewRig& rig, int frames) {
 TEST(AdsInterstitialPreviewTest, CountsDownInHalfSecondsAndAsksForTheAdAsOneEnds) {
     struct Case {
         int steps;
-        std::vector<std::string> labels;  // every label, in frames of 0.1 s
+        std::vector<std::string> labels;  // every label, in frames of 0.125 s
         int showFrame;
         int closeFrame;
     };
     auto repeat = [](std::initializer_list<const char*> values) {
         std::vector<std::string> out;
         for (const char* value : values)
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 4; ++i)
                 out.emplace_back(value);
         return out;
     };
     const Case cases[] = {
         // 3, 2, 1 for half a second each; the ad as "1" ends; "0" behind it; closed 2 s after opening.
-        {3, repeat({"3", "2", "1", "0"}), 15, 20},
-        {1, repeat({"1", "0"}), 5, 10},
+        {3, repeat({"3", "2", "1", "0"}), 12, 16},
+        {1, repeat({"1", "0"}), 4, 8},
         // Nothing counts down to "1", so the ad is never asked for.
-        {0, repeat({"0"}), -1, 5},
+        {0, repeat({"0"}), -1, 4},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.steps);
         PreviewRig rig(test.steps);
-        EXPECT_EQ(rig.Label(), std::to_string(test.steps)) << "the label is set before the first frame";
-        const Timeline seen = Run(rig, 30);
+        const Timeline seen = RunPreview(rig, 24);
+        EXPECT_EQ(seen.first, std::to_string(test.steps)) << "the label is set before the first frame";
         // The frame in which a wait ends draws the next label, so the first one shows one frame less.
         std::vector<std::string> expected(test.labels.begin() + 1, test.labels.end());
         EXPECT_EQ(seen.labels, expected);
@@ -91,12 +95,12 @@ TEST(AdsInterstitialPreviewTest, ASecondRequestRestartsTheCountdownAndOnlyItsAdI
     int firstClosed = 0;
     int second = 0;
     rig.preview->Show([&] { ++first; }, [&] { ++firstClosed; });
-    rig.world.StepSeconds(1.2);  // into "1"
+    rig.world.StepSeconds(1.25);  // into "1"
     rig.preview->Show([&] { ++second; });
     EXPECT_EQ(rig.Label(), "3");
-    rig.world.StepSeconds(1.45);
+    rig.world.StepSeconds(1.375);
     EXPECT_EQ(second, 0);
-    rig.world.StepSeconds(0.1);
+    rig.world.StepSeconds(0.25);
     EXPECT_EQ(second, 1);
     rig.world.StepSeconds(1.0);
     EXPECT_EQ(first, 0);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,7 @@ TEST(AppOpenAdControllerTest, ComingBackShowsTheHeldAdWhileItIsGoodAndNothingEls
             rig.StepUntil([&] { return rig.controller->CanShowAd() || test.interstitialShowing; }, 2.0));
         EXPECT_NE(rig.controller->appOpenAd(), held) << "a fresh ad was asked for";
         if (test.interstitialShowing) {
+            rig.Step(1.0);  // until its close button shows
             rig.client->TapCloseButton();
             rig.Step(0.3);
             EXPECT_TRUE(AppOpenAdController::IsOtherAdsClosed) << "closing the interstitial frees the way";

@@ -19,12 +19,12 @@ TEST(BannerHeightTest, StandardHeightsByScreenWithHalvesRoundedToEven) {
         int pixels;
     };
     const Case cases[] = {
-        {420.0f, 1920, 236},                       // density 2.625, 1920 > 1890: 90 dp = 236.25
-        {200.0f, 800, 62},                         // density 1.25, 800 <= 900: 50 dp = 62.5, to even
-        {200.0f, 901, 112},                        // just above 720 dp: 90 dp = 112.5, to even
-        {160.0f, 720, 50},                         // exactly 720 dp is not above it
-        {160.0f, 400, 32},   {480.0f, 1080, 150},  // density 3: 1080 <= 1200 dp-pixels, 50 dp
-        {0.0f, 1080, 90},                          // no dpi: one pixel per dp
+        {420.0f, 1920, 236},                      // density 2.625, 1920 > 1890: 90 dp = 236.25
+        {200.0f, 800, 62},                        // density 1.25, 800 <= 900: 50 dp = 62.5, to even
+        {200.0f, 901, 112},                       // just above 720 dp: 90 dp = 112.5, to even
+        {160.0f, 720, 50},                        // exactly 720 dp is not above it
+        {160.0f, 400, 32},   {480.0f, 1080, 96},  // density 3: 1080 px is 360 dp, so 32 dp
+        {0.0f, 1080, 90},                         // no dpi: one pixel per dp
     };
     for (const Case& test : cases) {
         EXPECT_EQ(VelmoraSDKSlim::BannerHeightPixels(test.dpi, test.screenHeight), test.pixels)

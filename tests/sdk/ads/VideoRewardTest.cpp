@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScreen.h"
