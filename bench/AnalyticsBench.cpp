@@ -25,7 +25,7 @@ void RunReports(benchmark::State& state, bool recording) {
     engine::Engine& engine = *host.get();
     const std::filesystem::path data = engine.application().persistentDataPath();
     std::ofstream(data / "services.json") << (recording ? "{}" : R"({"outboxes": {"enabled": false}})");
-    platform::RegisterServiceStandIns(engine, data);
+    platform::RegisterServiceStandIns(engine, data, 1);
     engine::Scene& scene = engine.scenes().CreateScene("Bench");
     engine::GameObject& root = scene.CreateGameObject("Managers");
     root.AddComponent<VelmoraSDKSlim::StorageManager>();

@@ -80,8 +80,10 @@ void AutoplayBot::Think() {
     }
     const double sinceLastThink = now - m_LastThink;
     m_LastThink = now;
-    // An ad or the consent form covers the game: the step's clock stops while the bot deals with it.
+    // An ad or the consent form covers the game: the step's clock stops while the bot deals with it, and
+    // its thumbs leave the controls, as a player's do to reach the ad; the step presses them anew after.
     if (m_AdWatcher.Handle(m_Context)) {
+        m_Context.input().HoldKeys({});
         m_StepStart += sinceLastThink;
         return;
     }

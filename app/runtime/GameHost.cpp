@@ -4,7 +4,6 @@
 #include <csignal>
 #include <iostream>
 
-#include "app/runtime/AdServices.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/ExitStatus.h"
 #include "content/GameContent.h"
@@ -60,8 +59,7 @@ GameHost::GameHost(const std::filesystem::path& dataDirectory, std::uint64_t see
     }
     m_Engine->services().Register<platform::HapticsClient>(
         std::make_unique<platform::RecordingHapticsClient>(dataDirectory, std::move(rumble)));
-    platform::RegisterServiceStandIns(*m_Engine, dataDirectory);
-    RegisterAdServices(*m_Engine, dataDirectory, seed);
+    platform::RegisterServiceStandIns(*m_Engine, dataDirectory, seed);
     content::RegisterGameContent(*m_Engine);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,9 @@ struct Device {
 // Loads the services settings (the shipped file under the assets, then the data directory's services.json)
 // and registers every outside-service stand-in with the engine's services: Device, ServicesSettings, the
 // Firebase app, Remote Config, Analytics, Crashlytics and Messaging, GameAnalytics, AppsFlyer, the review
-// manager and the permission service. They report under one fresh session id.
-void RegisterServiceStandIns(engine::Engine& engine, const std::filesystem::path& dataDirectory);
+// manager, the permission service, the ad client, the consent client and the app-tracking status. They
+// report under one fresh session id; `seed` draws the ad client's fills unless its settings name a seed.
+void RegisterServiceStandIns(engine::Engine& engine, const std::filesystem::path& dataDirectory,
+                             std::uint64_t seed);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 
 namespace VelmoraSDKSlim {
 
@@ -14,6 +15,8 @@ void AdsManagerBase::OnAwakeEvent() {
     // The editor-only switch never holds on a device.
     AdsAlwaysAvailableInEditor = false;
     SetRefs();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated +=
+        engine::Bind(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     // The first interstitial of a run waits the cool-down too.
     StorageManager::Instance().InterstitialCoolDownCounter = RemoteValues().InterstitialCoolDown;
     const std::weak_ptr<const void> lifetime = LifetimeToken();
@@ -29,7 +32,13 @@ void AdsManagerBase::OnAwakeEvent() {
     Invoke(&AdsManagerBase::RemoteConfigTimeout, RemoteConfigTimeoutSeconds);
 }
 
+void AdsManagerBase::OnFirebaseRemotConfigUpdated(bool /*i_UpdateResult*/) {
+    CancelInvoke(&AdsManagerBase::RemoteConfigTimeout);
+}
+
 void AdsManagerBase::OnDestroy() {
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated -=
+        engine::Bind(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     BannerEventsGlobal.ShownEvent.Remove(m_GlobalSubscriptions[0]);
     BannerEventsGlobal.HiddenEvent.Remove(m_GlobalSubscriptions[1]);
     InterstitialEventsGlobal.ShownEvent.Remove(m_GlobalSubscriptions[2]);

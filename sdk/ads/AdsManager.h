@@ -123,6 +123,7 @@ private:
     IMediationNetwork* MediationNetwork() const;
     void SetRefs();
     void RemoteConfigTimeout() {}
+    void OnFirebaseRemotConfigUpdated(bool i_UpdateResult);
     void onAdsMediationInitialized();
     void DelayedStart();
     void onInterstitialShown(const std::string& i_PlacementName);

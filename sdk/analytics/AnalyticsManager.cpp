@@ -10,6 +10,7 @@
 #include "platform/gameanalytics/GameAnalytics.h"
 #include "platform/permissions/PermissionService.h"
 #include "platform/services/ServiceStandIns.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "sdk/core/settings/GameSettings.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -133,6 +134,7 @@ void AnalyticsManagerBase::InitFirebase() {
 }
 
 void AnalyticsManagerBase::OnDestroy() {
+    UnsubscribeAdOutcomes();
     if (m_SubscribedToRemoteConfig) {
         OnFirebaseInitializedEvent -= engine::Bind(this, &AnalyticsManagerBase::logAppLaunchEventDelayed);
         RemoteSettingsManager::OnFirebaseRemotConfigUpdated -=
@@ -142,8 +144,123 @@ void AnalyticsManagerBase::OnDestroy() {
 }
 
 void AnalyticsManagerBase::Start() {
-    // The six ad outcome handlers join here once the ad callback holders exist.
+    SubscribeAdOutcomes();
     OnAppLaunch();
+}
+
+void AnalyticsManagerBase::SubscribeAdOutcomes() {
+    const std::weak_ptr<const void> lifetime = LifetimeToken();
+    auto& banner = AdsManager::BannerEventsGlobal;
+    auto& interstitial = AdsManager::InterstitialEventsGlobal;
+    auto& rewardVideo = AdsManager::RewardVideoEventsGlobal;
+    m_AdOutcomeSubscriptions[0] = banner.ShownEvent.Add(
+        [this](const std::string& placement) { LogBannerShownSuccess(placement); }, lifetime);
+    m_AdOutcomeSubscriptions[1] = banner.FailedEvent.Add(
+        [this](const std::string& placement, const IAdNetworkError& error) {
+            LogBannerShownFailed(placement, error);
+        },
+        lifetime);
+    m_AdOutcomeSubscriptions[2] = interstitial.ShownEvent.Add(
+        [this](const std::string& placement) { LogInterstitialShownSuccess(placement); }, lifetime);
+    m_AdOutcomeSubscriptions[3] = interstitial.ShownFailEvent.Add(
+        [this](const std::string& placement, const IAdNetworkError& error) {
+            LogInterstitialShownFailed(placement, error);
+        },
+        lifetime);
+    m_AdOutcomeSubscriptions[4] = rewardVideo.SuccessEvent.Add(
+        [this](const std::string& placement) { LogRewardVideoShownSuccess(placement); }, lifetime);
+    m_AdOutcomeSubscriptions[5] = rewardVideo.FailEvent.Add(
+        [this](const std::string& placement, const IAdNetworkError& error) {
+            LogRewardVideoShownFailed(placement, error);
+        },
+        lifetime);
+}
+
+void AnalyticsManagerBase::UnsubscribeAdOutcomes() {
+    AdsManager::BannerEventsGlobal.ShownEvent.Remove(m_AdOutcomeSubscriptions[0]);
+    AdsManager::BannerEventsGlobal.FailedEvent.Remove(m_AdOutcomeSubscriptions[1]);
+    AdsManager::InterstitialEventsGlobal.ShownEvent.Remove(m_AdOutcomeSubscriptions[2]);
+    AdsManager::InterstitialEventsGlobal.ShownFailEvent.Remove(m_AdOutcomeSubscriptions[3]);
+    AdsManager::RewardVideoEventsGlobal.SuccessEvent.Remove(m_AdOutcomeSubscriptions[4]);
+    AdsManager::RewardVideoEventsGlobal.FailEvent.Remove(m_AdOutcomeSubscriptions[5]);
+}
+
+// Every AppsFlyer ad event names the network "ironSource", whichever network served the ad: the studio's
+// attribution dashboards group ad events under that name.
+void AnalyticsManagerBase::SendAdsFlyerEvent(std::string_view i_EventName,
+                                             std::map<std::string, std::string> i_EventValue) {
+    if (!SendAdsEventsAppsFlyer) return;
+    i_EventValue.emplace("Network", "ironSource");
+    LogAppsFlyerEvent(i_EventName, i_EventValue);
+}
+
+void AnalyticsManagerBase::LogBannerShownSuccess(const std::string& i_PlacementName) {
+    const std::array<kv, 3> parameters{kv(std::string(k_Type), "banner"),
+                                       kv(std::string(k_Placement), i_PlacementName),
+                                       kv(std::string(k_Success), "true")};
+    LogEvent(k_AdShow, "banner", "true", 0, parameters);
+    SendAdsFlyerEvent(k_AF_AdBanner, {{"Placement", i_PlacementName}});
+    SendAdsFlyerEvent(k_AdShow, {{"Type", "banner"}, {"Placement", i_PlacementName}, {"Success", "true"}});
+}
+
+void AnalyticsManagerBase::LogBannerShownFailed(const std::string& i_PlacementName,
+                                                const IAdNetworkError& i_IronSourceError) {
+    const std::array<kv, 5> parameters{
+        kv(std::string(k_Type), "banner"), kv(std::string(k_Placement), i_PlacementName),
+        kv(std::string(k_Success), "false"), kv("ErrCode", static_cast<std::int64_t>(i_IronSourceError.code)),
+        kv("ErrDesc", i_IronSourceError.description)};
+    LogEvent(k_AdShow, "banner", "false", 0, parameters);
+    SendAdsFlyerEvent(k_AdShow, {{"Type", "banner"},
+                                 {"Placement", i_PlacementName},
+                                 {"Success", "false"},
+                                 {"ErrCode", std::to_string(i_IronSourceError.code)},
+                                 {"ErrDesc", i_IronSourceError.description}});
+}
+
+void AnalyticsManagerBase::LogInterstitialShownSuccess(const std::string& i_PlacementName) {
+    const std::array<kv, 3> parameters{kv(std::string(k_Type), "interstitial"),
+                                       kv(std::string(k_Placement), i_PlacementName),
+                                       kv(std::string(k_Success), "true")};
+    LogEvent(k_AdShow, "interstitial", "true", 0, parameters);
+    LogGameAnalyticsEvent(k_AdShow, "interstitial", i_PlacementName);
+    SendAdsFlyerEvent(k_AF_AdInterstitial, {{"Placement", i_PlacementName}});
+    SendAdsFlyerEvent(k_AdShow, {{"Placement", i_PlacementName}, {"Success", "true"}});
+}
+
+void AnalyticsManagerBase::LogInterstitialShownFailed(const std::string& i_PlacementName,
+                                                      const IAdNetworkError& i_IronSourceError) {
+    const std::array<kv, 3> parameters{kv(std::string(k_Type), "interstitial"),
+                                       kv(std::string(k_Placement), i_PlacementName),
+                                       kv(std::string(k_Success), "false")};
+    LogEvent(k_AdShow, "interstitial", "false", 0, parameters);
+    SendAdsFlyerEvent(k_AdShow, {{"Placement", i_PlacementName},
+                                 {"Success", "false"},
+                                 {"ErrCode", std::to_string(i_IronSourceError.code)},
+                                 {"ErrDesc", i_IronSourceError.description}});
+}
+
+void AnalyticsManagerBase::LogRewardVideoShownSuccess(const std::string& i_PlacementName) {
+    const std::array<kv, 3> parameters{kv(std::string(k_Type), "reward"),
+                                       kv(std::string(k_Placement), i_PlacementName),
+                                       kv(std::string(k_Success), "True")};
+    LogEvent(k_AdShow, "rewardVideo", "True", 0, parameters);
+    LogGameAnalyticsEvent(k_AdShow, "rewardVideo", i_PlacementName);
+    SendAdsFlyerEvent(k_AF_AdRewardVideo, {{"Placement", i_PlacementName}});
+    SendAdsFlyerEvent(k_AdShow, {{"Type", "reward"}, {"Placement", i_PlacementName}, {"Success", "true"}});
+}
+
+void AnalyticsManagerBase::LogRewardVideoShownFailed(const std::string& i_PlacementName,
+                                                     const IAdNetworkError& i_IronSourceError) {
+    const std::array<kv, 5> parameters{
+        kv(std::string(k_Type), "reward"), kv(std::string(k_Placement), i_PlacementName),
+        kv(std::string(k_Success), "False"), kv("ErrCode", static_cast<std::int64_t>(i_IronSourceError.code)),
+        kv("ErrDesc", i_IronSourceError.description)};
+    LogEvent(k_AdShow, "rewardVideo", "False", 0, parameters);
+    SendAdsFlyerEvent(k_AdShow, {{"Type", "reward"},
+                                 {"Placement", i_PlacementName},
+                                 {"Success", "false"},
+                                 {"ErrCode", std::to_string(i_IronSourceError.code)},
+                                 {"ErrDesc", i_IronSourceError.description}});
 }
 
 void AnalyticsManagerBase::OnAppLaunch() {

@@ -12,6 +12,7 @@
 #include "engine/events/Event.h"
 #include "platform/appsflyer/AppsFlyer.h"
 #include "platform/firebase/FirebaseAnalytics.h"
+#include "sdk/ads/events/IAdNetworkError.h"
 #include "sdk/analytics/eAnalyticsServices.h"
 #include "sdk/analytics/kv.h"
 #include "sdk/core/singleton/Singleton.h"
@@ -103,6 +104,17 @@ public:
     virtual void LogAppMetricaEvent(std::string_view /*i_EventName*/,
                                     std::span<const std::pair<std::string, std::string>> /*i_KeyPairs*/) {}
 
+    // Ad outcomes, subscribed to the ads manager's global callback holders on the first frame.
+    virtual void LogBannerShownSuccess(const std::string& i_PlacementName);
+    virtual void LogBannerShownFailed(const std::string& i_PlacementName,
+                                      const IAdNetworkError& i_IronSourceError);
+    virtual void LogInterstitialShownSuccess(const std::string& i_PlacementName);
+    virtual void LogInterstitialShownFailed(const std::string& i_PlacementName,
+                                            const IAdNetworkError& i_IronSourceError);
+    virtual void LogRewardVideoShownSuccess(const std::string& i_PlacementName);
+    virtual void LogRewardVideoShownFailed(const std::string& i_PlacementName,
+                                           const IAdNetworkError& i_IronSourceError);
+
     void LogLevelProgress(std::span<const kv> i_Params);
     void LogOpenFromNotification(std::string_view i_Name);
     void LogEventCritical(std::string_view i_EventAction, std::string_view i_EventLabel,
@@ -161,11 +173,16 @@ protected:
 private:
     void InitFirebase();
     void SendLevelEvent(std::string_view i_Category, std::span<const kv> i_Params);
+    void SubscribeAdOutcomes();
+    void UnsubscribeAdOutcomes();
+    // The AppsFlyer side of an ad outcome, when the studio sends ad events there.
+    void SendAdsFlyerEvent(std::string_view i_EventName, std::map<std::string, std::string> i_EventValue);
 
     std::vector<platform::firebase::Parameter> m_ParametersList;
     std::string m_EventId;
     std::map<std::string, std::string> m_AppMetricaParams;
     bool m_SubscribedToRemoteConfig = false;
+    unsigned long long m_AdOutcomeSubscriptions[6] = {};
 };
 
 class AnalyticsManager : public AnalyticsManagerBase {

@@ -17,8 +17,7 @@ struct AdRemoteValues {
 
     bool IsInterstitialTimeBased() const { return RewardVideoCoolDown > 0 || InterstitialCoolDown > 0; }
 
-    // The last known values: each remote value is kept in the preference store under its own key; an absent
-    // or unreadable one reads as its default.
+    // The last known values, read through the remote settings' holders.
     static AdRemoteValues Read();
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
+#include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TestWorld.h"
 
 using platform::consent::ConsentClient;
@@ -66,9 +66,7 @@ struct ConsentRig {
     // What reached the ad client, in order.
     std::vector<std::string> AdClientCalls() const {
         std::vector<std::string> calls;
-        std::ifstream in(world.dataDirectory() / "outbox" / "ads.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json record = nlohmann::json::parse(line);
+        for (const nlohmann::json& record : testing_support::ReadOutbox(world.dataDirectory(), "ads")) {
             if (record.contains("call")) calls.push_back(record.at("call"));
         }
         return calls;
@@ -118,10 +116,10 @@ TEST(ConsentManagerTest, InsideTheRegionTheFormShowsFirstAndNoAdRequestGoesOutBe
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "initialize");
     // Without consent to personalised ads every request goes out non-personalised.
-    std::ifstream in(rig.world.dataDirectory() / "outbox" / "ads.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const nlohmann::json record = nlohmann::json::parse(line);
-        if (record.contains("call")) EXPECT_EQ(record.at("personalized"), false) << line;
+    for (const nlohmann::json& record : testing_support::ReadOutbox(rig.world.dataDirectory(), "ads")) {
+        if (record.contains("call")) {
+            EXPECT_EQ(record.at("personalized"), false) << record.dump();
+        }
     }
 }
 

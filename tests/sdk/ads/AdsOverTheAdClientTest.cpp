@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TestWorld.h"
 
 using VelmoraSDKSlim::AdsManager;
@@ -173,9 +173,8 @@ TEST(AdsOverTheAdClientTest, ALoadAnsweredAfterTheRequesterIsGoneReachesNothing)
     rig.world.engine().world().DestroyImmediate(rig.ads->gameObject());
     rig.StepUntil([] { return false; }, 5.0);
     int answered = 0;
-    std::ifstream outbox(rig.world.dataDirectory() / "outbox" / "ads.jsonl");
-    for (std::string line; std::getline(outbox, line);) {
-        if (nlohmann::json::parse(line).value("answer", "") == "loaded") ++answered;
+    for (const nlohmann::json& record : testing_support::ReadOutbox(rig.world.dataDirectory(), "ads")) {
+        if (record.value("answer", "") == "loaded") ++answered;
     }
     EXPECT_GE(answered, 2) << "the loads were answered after their requesters were gone";
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/gamestate/GameManager.h"
 #include "tests/sdk/remote/RemoteServicesRig.h"
 
@@ -124,3 +127,113 @@ TEST(AnalyticsManagerTest, KvRecordsWithoutAValueAreSkipped) {
 }
 
 }  // namespace
+
+// Each ad outcome the ads manager's global holders raise reaches the three services with the studio's
+// names: Firebase's typed parameters, GameAnalytics' design ids and, when ad events go there, AppsFlyer's.
+TEST(AnalyticsManagerTest, EveryAdOutcomeIsReportedToTheThreeServices) {
+    using VelmoraSDKSlim::AdsManager;
+    using VelmoraSDKSlim::IAdNetworkError;
+    using Json = nlohmann::json;
+    const IAdNetworkError noFill(3, "No fill");
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        Json firebase;
+        std::vector<std::string> design;
+        std::vector<Json> appsFlyer;  // name, parameters
+    };
+    const Case cases[] = {
+        {"banner shown",
+         [] { AdsManager::BannerEventsGlobal.ShownEvent.Raise("Home"); },
+         {{"Type", "banner"}, {"Placement", "Home"}, {"Success", "true"}},
+         {"ad_show:banner:true"},
+         {{"ad_banner", {{"Network", "ironSource"}, {"Placement", "Home"}}},
+          {"ad_show",
+           {{"Network", "ironSource"}, {"Type", "banner"}, {"Placement", "Home"}, {"Success", "true"}}}}},
+        {"banner failed",
+         [&] { AdsManager::BannerEventsGlobal.FailedEvent.Raise("Home", noFill); },
+         {{"Type", "banner"},
+          {"Placement", "Home"},
+          {"Success", "false"},
+          {"ErrCode", 3},
+          {"ErrDesc", "No fill"}},
+         {"ad_show:banner:false"},
+         {{"ad_show",
+           {{"Network", "ironSource"},
+            {"Type", "banner"},
+            {"Placement", "Home"},
+            {"Success", "false"},
+            {"ErrCode", "3"},
+            {"ErrDesc", "No fill"}}}}},
+        {"interstitial shown",
+         [] { AdsManager::InterstitialEventsGlobal.ShownEvent.Raise("Win"); },
+         {{"Type", "interstitial"}, {"Placement", "Win"}, {"Success", "true"}},
+         {"ad_show:interstitial:true", "ad_show:interstitial:Win"},
+         {{"ad_intersititial", {{"Network", "ironSource"}, {"Placement", "Win"}}},
+          {"ad_show", {{"Network", "ironSource"}, {"Placement", "Win"}, {"Success", "true"}}}}},
+        {"interstitial failed",
+         [&] { AdsManager::InterstitialEventsGlobal.ShownFailEvent.Raise("Win", noFill); },
+         {{"Type", "interstitial"}, {"Placement", "Win"}, {"Success", "false"}},
+         {"ad_show:interstitial:false"},
+         {{"ad_show",
+           {{"Network", "ironSource"},
+            {"Placement", "Win"},
+            {"Success", "false"},
+            {"ErrCode", "3"},
+            {"ErrDesc", "No fill"}}}}},
+        {"rewarded paid",
+         [] { AdsManager::RewardVideoEventsGlobal.SuccessEvent.Raise("Revive"); },
+         {{"Type", "reward"}, {"Placement", "Revive"}, {"Success", "True"}},
+         {"ad_show:rewardVideo:True", "ad_show:rewardVideo:Revive"},
+         {{"ad_reward", {{"Network", "ironSource"}, {"Placement", "Revive"}}},
+          {"ad_show",
+           {{"Network", "ironSource"}, {"Type", "reward"}, {"Placement", "Revive"}, {"Success", "true"}}}}},
+        {"rewarded failed",
+         [&] { AdsManager::RewardVideoEventsGlobal.FailEvent.Raise("Revive", noFill); },
+         {{"Type", "reward"},
+          {"Placement", "Revive"},
+          {"Success", "False"},
+          {"ErrCode", 3},
+          {"ErrDesc", "No fill"}},
+         {"ad_show:rewardVideo:False"},
+         {{"ad_show",
+           {{"Network", "ironSource"},
+            {"Type", "reward"},
+            {"Placement", "Revive"},
+            {"Success", "false"},
+            {"ErrCode", "3"},
+            {"ErrDesc", "No fill"}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteServicesRig rig({});
+        rig.analytics->SendAdsEventsAppsFlyer = true;
+        rig.Start();
+        ASSERT_TRUE(rig.StepUntilSettled());
+        const std::size_t firebaseBefore = RecordsOf(rig.Outbox("firebase_analytics"), "LogEvent").size();
+        const std::size_t designBefore = Names(rig.Outbox("gameanalytics"), "NewDesignEvent").size();
+        c.raise();
+        const auto firebase = RecordsOf(rig.Outbox("firebase_analytics"), "LogEvent");
+        ASSERT_EQ(firebase.size(), firebaseBefore + 1);
+        EXPECT_EQ(firebase.back()["args"], Json({{"name", "ad_show"}, {"parameters", c.firebase}}));
+        const auto design = Names(rig.Outbox("gameanalytics"), "NewDesignEvent");
+        EXPECT_EQ(std::vector<std::string>(design.begin() + static_cast<long>(designBefore), design.end()),
+                  c.design);
+        std::vector<Json> appsFlyer;
+        for (const auto& record : RecordsOf(rig.Outbox("appsflyer"), "sendEvent")) {
+            if (record["args"]["name"] != "app_launch")
+                appsFlyer.push_back({record["args"]["name"], record["args"]["parameters"]});
+        }
+        EXPECT_EQ(appsFlyer, c.appsFlyer);
+    }
+}
+
+// Ad events go to AppsFlyer only when the studio sends them there.
+TEST(AnalyticsManagerTest, AdOutcomesStayOffAppsFlyerUnlessSentThere) {
+    RemoteServicesRig rig({});
+    rig.Start();
+    ASSERT_TRUE(rig.StepUntilSettled());
+    VelmoraSDKSlim::AdsManager::InterstitialEventsGlobal.ShownEvent.Raise("Win");
+    EXPECT_TRUE(RecordsOf(rig.Outbox("appsflyer"), "sendEvent").empty());
+    EXPECT_EQ(RecordsOf(rig.Outbox("firebase_analytics"), "LogEvent").back()["args"]["name"], "ad_show");
+}

@@ -43,7 +43,7 @@ public:
         const auto& data = world.dataDirectory();
         if (options.remoteTemplate) std::ofstream(data / "remote_config.json") << *options.remoteTemplate;
         std::ofstream(data / "services.json") << options.services.dump();
-        platform::RegisterServiceStandIns(world.engine(), data);
+        platform::RegisterServiceStandIns(world.engine(), data, 1);
         root = &world.Create("Managers");
         // Nothing is created until Start, so a test can prepare the store first.
         root->SetActive(false);
