@@ -20,8 +20,8 @@ constexpr glm::vec4 kVideoGreen{0.20f, 0.72f, 0.34f, 1.0f};
 constexpr glm::vec4 kCoolDownShade{0.05f, 0.06f, 0.10f, 0.70f};
 constexpr glm::vec4 kBadgeColor{1.0f, 0.86f, 0.30f, 1.0f};
 constexpr glm::vec2 kSize{320.0f, 96.0f};
-// Under the AUCTIONS tab (96 high, 148 from the top), with the same gap.
-constexpr glm::vec2 kPosition{-32.0f, -268.0f};
+// On the right under the on-foot tool button, clear of the next-step line at the top centre.
+constexpr glm::vec2 kPosition{-32.0f, -480.0f};
 constexpr int kFontSize = 40;
 // The cool-down lasts this long; the time left is kept under this key.
 constexpr int kCoolDownSeconds = 30;

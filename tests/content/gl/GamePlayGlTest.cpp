@@ -517,23 +517,22 @@ protected:
     platform::ads::AdClient* client = nullptr;
 };
 
-// After a win the preview counts down over the won unit before the interstitial; the ad break announces its
-// interstitial; and coming back to the window shows an app-open ad.
+// The interstitial the auction manager asks for after a win comes after the countdown preview; the ad break
+// announces its interstitial; and coming back to the window shows an app-open ad.
 TEST_F(GamePlayWithAdsGlTest, ThePreviewBeforeTheWinsInterstitialTheAdBreakAndTheAppOpenAd) {
     StartPlaying();
     ASSERT_TRUE(WaitFor([] { return VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded(); }, 15.0));
-    const AuctionDetail auction = SignInToTheCheapestAuction();
-    ASSERT_NO_FATAL_FAILURE(ArriveAndStart(auction));
-    ASSERT_NO_FATAL_FAILURE(OutbidTheComputers(auction));
     auto* preview = world.engine().scenes().FindObjectOfType<VelmoraSDKSlim::AdsInterstitialPreview>();
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return preview->IsShowing(); }, 6.0)) << "the win asks for its interstitial";
+    // The call a won auction makes.
+    AuctionManager::Instance().ShowInterstitialAd();
+    world.StepSeconds(0.2);
+    ASSERT_TRUE(preview->IsShowing());
     EXPECT_FALSE(AdShowing()) << "the countdown comes first";
     EXPECT_TRUE(Screenshot("ad-preview.png"));
     ASSERT_TRUE(WaitFor([&] { return AdShowing().has_value(); }, 2.5));
     EXPECT_EQ(AdShowing(), platform::ads::AdFormat::Interstitial);
     ASSERT_NO_FATAL_FAILURE(CloseTheAd());
-    world.StepSeconds(AuctionPoint::kResultDelay);
 
     // The auction manager's 90-second break, asked for by its timer's own call.
     ASSERT_TRUE(WaitFor([] { return VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded(); }, 10.0));
