@@ -13,8 +13,12 @@ namespace app::autoplay {
 bool AdWatcher::Handle(BotContext& context) {
     if (HandleConsent(context)) return true;
     if (HandleAd(context)) return true;
-    // The ad break's notice covers the game for a moment before its interstitial.
-    return context.ui().Find(kAdBreakOverlay) != nullptr;
+    // The ad break's notice, the countdown before an interstitial and the app-open notice each cover the
+    // game for a moment before their ad.
+    for (const char* overlay : kCoveringOverlays) {
+        if (context.ui().Find(overlay) != nullptr) return true;
+    }
+    return false;
 }
 
 bool AdWatcher::HandleConsent(BotContext& context) {

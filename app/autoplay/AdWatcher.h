@@ -3,17 +3,20 @@
 #include <string>
 
 #include "app/autoplay/steps/Tapping.h"
+#include "sdk/ads/overlays/AdsInterstitialPreview.h"
 
 namespace app::autoplay {
 
 class BotContext;
 
 // Deals with what pops up over the game whatever the step: it answers the consent form with "Consent",
-// waits out the ad break's notice and closes each shown ad by tapping its close button (a rewarded video
+// waits out the notices before ads (the ad break, the interstitial's countdown preview, the forced-ad
+// countdown and the app-open notice) and closes each shown ad by tapping its close button (a rewarded video
 // once it has paid), counting the ads by kind in the summary.
 class AdWatcher {
 public:
-    static constexpr const char* kAdBreakOverlay = "AdBreak";
+    static constexpr const char* kCoveringOverlays[] = {
+        "AdBreak", VelmoraSDKSlim::AdsInterstitialPreview::k_RootName, "CountDown", "AppOpen"};
 
     // True while something covers the game, so the step waits this frame.
     bool Handle(BotContext& context);

@@ -27,6 +27,8 @@ constexpr std::string_view kUsage =
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
+    "  lockup prefs set KEY int|float|string VALUE [--data-dir DIR]\n"
+    "                                           prepare a store for testing (a game must not hold it)\n"
     "  lockup economy [--runs N] [--seed S] [--out DIR]\n"
     "                                           cost, sale value and profit per auction tier (JSON + chart)\n"
     "  lockup outbox summary [--data-dir DIR]\n"
@@ -137,10 +139,48 @@ std::optional<CommandLineError> ReadDataDirectoryOnly(ArgumentReader& reader,
     return std::nullopt;
 }
 
+// A stored value as the store's own types hold it: a whole 32-bit integer, or a finite float, each written
+// out in full; anything else is refused before the store is opened.
+std::optional<std::variant<int, float, std::string>> ParsePrefsValue(std::string_view type,
+                                                                     std::string_view text) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (type == "string") return std::string(text);
+    if (type == "int") {
+        int value = 0;
+        const auto [last, error] = std::from_chars(begin, end, value);
+        if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+        return value;
+    }
+    if (type == "float") {
+        float value = 0.0f;
+        const auto [last, error] = std::from_chars(begin, end, value);
+        if (text.empty() || error != std::errc() || last != end || !std::isfinite(value)) return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandLineError> ParsePrefsSet(ArgumentReader& reader, PrefsOptions& options) {
+    const std::optional<std::string_view> key = reader.TakeValue();
+    if (!key || key->empty() || key->starts_with("--")) return Error("prefs set needs a KEY");
+    const std::optional<std::string_view> type = reader.TakeValue();
+    if (!type || (*type != "int" && *type != "float" && *type != "string")) {
+        return Error("prefs set " + std::string(*key) + " needs a type: int, float or string");
+    }
+    const std::optional<std::string_view> text = reader.TakeValue();
+    if (!text) return Error("prefs set " + std::string(*key) + " " + std::string(*type) + " needs a VALUE");
+    std::optional<std::variant<int, float, std::string>> value = ParsePrefsValue(*type, *text);
+    if (!value) return BadValue("prefs set " + std::string(*key), *text, "a valid " + std::string(*type));
+    options.key = std::string(*key);
+    options.value = std::move(*value);
+    return std::nullopt;
+}
+
 std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
     PrefsOptions options;
     const std::optional<std::string_view> action = reader.TakeValue();
-    if (!action) return Error("prefs needs an action: dump, get KEY or clear");
+    if (!action) return Error("prefs needs an action: dump, get KEY, set KEY TYPE VALUE or clear");
     if (*action == "dump") {
         options.action = PrefsOptions::Action::Dump;
     } else if (*action == "clear") {
@@ -150,6 +190,9 @@ std::variant<Command, CommandLineError> ParsePrefs(ArgumentReader& reader) {
         const std::optional<std::string_view> key = reader.TakeValue();
         if (!key || key->starts_with("--")) return Error("prefs get needs a KEY");
         options.key = std::string(*key);
+    } else if (*action == "set") {
+        options.action = PrefsOptions::Action::Set;
+        if (std::optional<CommandLineError> error = ParsePrefsSet(reader, options)) return *error;
     } else {
         return Error("unknown prefs action '" + std::string(*action) + "'");
     }

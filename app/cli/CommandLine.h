@@ -49,9 +49,11 @@ struct RunOptions {
 };
 
 struct PrefsOptions {
-    enum class Action { Dump, Get, Clear };
+    enum class Action { Dump, Get, Set, Clear };
     Action action = Action::Dump;
     std::string key;
+    // What `set` writes, already read as its type.
+    std::variant<int, float, std::string> value;
     std::optional<std::filesystem::path> dataDirectory;
 };
 

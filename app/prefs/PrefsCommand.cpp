@@ -66,12 +66,48 @@ int Clear(const std::filesystem::path& folder, const std::filesystem::path& file
     return 0;
 }
 
+// Writes one entry, replacing a value of any type under the key, and prints it as `get` would, read back from
+// the file so that a store that could not be written is not reported as changed.
+int Set(const PrefsOptions& options, const std::filesystem::path& folder, const std::filesystem::path& file,
+        std::ostream& out, std::ostream& err) {
+    try {
+        const InstanceLock lock(folder);
+        engine::Logger log;
+        engine::PreferenceStore store(file, log);
+        if (const int* number = std::get_if<int>(&options.value)) {
+            store.SetInt(options.key, *number);
+        } else if (const float* real = std::get_if<float>(&options.value)) {
+            store.SetFloat(options.key, *real);
+        } else {
+            store.SetString(options.key, std::get<std::string>(options.value));
+        }
+        store.Save();
+    } catch (const DataDirectoryInUseError& error) {
+        err << "lockup: " << error.what() << "; close it before changing its preferences\n";
+        return kExitDataDirectoryInUse;
+    }
+    try {
+        for (const Entry& entry : engine::PreferenceStore::ReadEntries(file)) {
+            if (entry.key != options.key || entry.value != options.value) continue;
+            out << engine::DumpJsonText(nlohmann::json{{entry.key, EntryJson(entry)}}) << "\n";
+            return 0;
+        }
+    } catch (const std::exception& error) {
+        err << "lockup: the preference store '" << file.string() << "' cannot be read: " << error.what()
+            << "\n";
+        return 1;
+    }
+    err << "lockup: " << options.key << " could not be written to '" << file.string() << "'\n";
+    return 1;
+}
+
 }  // namespace
 
 int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
     const std::filesystem::path folder = ResolveDataDirectory(options.dataDirectory);
     const std::filesystem::path file = folder / engine::Engine::kPreferencesFileName;
     if (options.action == PrefsOptions::Action::Clear) return Clear(folder, file, err);
+    if (options.action == PrefsOptions::Action::Set) return Set(options, folder, file, out, err);
 
     std::vector<Entry> entries;
     try {

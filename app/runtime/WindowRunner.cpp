@@ -49,6 +49,7 @@ void Play(engine::Engine& engine, const engine::SdlInputBackend& input) {
     double frameSeconds = 1.0 / 60.0;
     while (!input.quitRequested() && !engine.application().isQuitting() && !StopRequested()) {
         engine.SetPaused(input.inBackground());
+        engine.SetFocused(input.hasFocus());
         engine.Frame(frameSeconds);
         frameSeconds = pacer.EndFrame(engine.application().targetFrameRate());
     }

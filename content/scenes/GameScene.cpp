@@ -9,9 +9,12 @@
 #include "content/data/DataFile.h"
 #include "content/data/GameDataStatus.h"
 #include "content/data/PlayerSettings.h"
+#include "content/data/RewardSettings.h"
 #include "content/guide/TutorialBuilder.h"
 #include "content/hud/GameHud.h"
 #include "content/hud/KeepClearOfBanner.h"
+#include "content/hud/RewardedVideoButton.h"
+#include "content/interface/AdOverlays.h"
 #include "content/interface/AuctionScreens.h"
 #include "content/interface/FadeImage.h"
 #include "content/interface/GuidePanelBuilder.h"
@@ -59,11 +62,12 @@
 #include "platform/consent/ConsentDialog.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/BannerHelpManager.h"
-#include "sdk/ads/ForcedAd.h"
 #include "sdk/ads/admob/AdmobBanner.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/AdmobRewardVideo.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
+#include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/input/InputManager.h"
 #include "sdk/core/managers/Managers.h"
 #include "sdk/core/pools/PoolManager.h"
@@ -84,7 +88,7 @@ void BuildAdsManager(engine::Scene& scene, engine::GameObject& managers) {
     using namespace VelmoraSDKSlim;
     engine::GameObject& ads = scene.CreateGameObject("AdsManager", &managers.transform());
     engine::GameObject& network = scene.CreateGameObject("AdmobMediation", &ads.transform());
-    network.AddComponent<AdmobMediation>();
+    auto& mediation = network.AddComponent<AdmobMediation>();
     scene.CreateGameObject("AdmobBanner", &network.transform()).AddComponent<AdmobBanner>();
     scene.CreateGameObject("AdmobInterstitial High", &network.transform()).AddComponent<AdmobInterstitial>();
     scene.CreateGameObject("AdmobInterstitial Low", &network.transform())
@@ -94,7 +98,11 @@ void BuildAdsManager(engine::Scene& scene, engine::GameObject& managers) {
     scene.CreateGameObject("AdmobRewardVideo Low", &network.transform())
         .AddComponent<AdmobRewardVideo>()
         .rewardedPlacement = AdmobRewardVideo::RewardedPlacement::RewardedLow;
-    ads.AddComponent<AdsManager>();
+    ads.AddComponent<AdsManager>().InterstitialPreview = &BuildInterstitialPreview(scene);
+    // App-open ads when the game comes back to the foreground, on the network above.
+    scene.CreateGameObject("AppOpenAdController", &ads.transform())
+        .AddComponent<AppOpenAdController>()
+        .admobMediation = &mediation;
     scene.CreateGameObject("BannerHelpManager", &managers.transform()).AddComponent<BannerHelpManager>();
 }
 
@@ -104,19 +112,6 @@ platform::ads::AdScreen& BuildConsentAndAdScreens(engine::Scene& scene) {
     scene.CreateGameObject("AppTrackingTransparency").AddComponent<AppTrackingTransparencyExample>();
     scene.CreateGameObject("Consent Dialog").AddComponent<platform::consent::ConsentDialog>();
     return scene.CreateGameObject("Ad Screen").AddComponent<platform::ads::AdScreen>();
-}
-
-// The ad break's overlay: a moment's notice before the interstitial.
-void BuildForcedAd(engine::Scene& scene) {
-    constexpr int kAboveTheMenus = 20;
-    engine::ui::Canvas& canvas = engine::ui::MakeCanvas(
-        scene, "Forced Ad Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheMenus);
-    engine::ui::RectTransform& overlay = menu_style::Backdrop(canvas.transform(), "AdBreak");
-    menu_style::Title(overlay, "Title", "AD BREAK", 60.0f, menu_style::k_TitleSize, menu_style::k_Gold);
-    menu_style::Title(overlay, "Subtitle", "An ad is coming up", -60.0f, menu_style::k_BodySize,
-                      menu_style::k_Muted);
-    overlay.gameObject().SetActive(false);
-    canvas.gameObject().AddComponent<ForcedAd>().AdBreak.holder = &overlay.gameObject();
 }
 
 // The settings screen's privacy button, which opens the privacy-options form.
@@ -264,11 +259,14 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
 // crosshair), driving controls and the interactions panel; above them the catalogue, auction and shop
 // screens.
 void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game,
-                        platform::ads::AdScreen& adScreen) {
+                        platform::ads::AdScreen& adScreen, int rewardCoins) {
     PopupManager& popups = game.popups;
     engine::ui::RectTransform& hud = BuildGameHud(scene);
     hud.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     BuildHudClockAndTab(hud);
+    if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
+        BuildRewardedVideoButton(hud, rewardCoins, clips->Get(GameSound::Cash));
+    }
     if (engine::Transform* tab = engine::ui::FindDeepChild(hud, kTabButtonName)) {
         popups.tabButton = &tab->gameObject();
     }
@@ -335,8 +333,21 @@ void BuildGuide(engine::Scene& scene, const PopupManager& popups, engine::Ref<en
                   }));
 }
 
+// What a watched rewarded video pays: the reward settings, and never less than the cheapest opening price.
+int RewardCoinsFor(const AuctionManager& auctions) {
+    engine::Engine& engine = engine::Engine::Get();
+    RewardSettings settings;
+    LogDataErrors(engine.log(), ReadRewardSettings(engine.resources(), settings));
+    int cheapest = 0;
+    for (const auto& auction : auctions.auctionDetail) {
+        const int price = auction.signInDetails.openingPrice;
+        if (price > 0 && (cheapest == 0 || price < cheapest)) cheapest = price;
+    }
+    return RewardedVideoCoins(settings, cheapest);
+}
+
 // The level loop's screens, drawn over the HUD; answers the welcome screen.
-engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups) {
+engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups, int rewardCoins) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
@@ -347,7 +358,9 @@ engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& p
     BuildPrivacyButton(safeMenus);
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(safeMenus, clips->Get(GameSound::Cash));
+        popups.cashScreen->rewardCoins = rewardCoins;
     }
+    BuildAdTesterTools(scene, safeMenus);
     engine::Transform* welcome = engine::ui::FindDeepChild(canvas.transform(), "Screen_Welcome");
     return welcome != nullptr ? &welcome->gameObject() : nullptr;
 }
@@ -364,8 +377,10 @@ void BuildGameScene(engine::Scene& scene) {
     CheckGameDataIsPlayable(engine::Engine::Get(), game.auctions.auctionDetail.size());
     platform::ads::AdScreen& adScreen = BuildConsentAndAdScreens(scene);
     BuildForcedAd(scene);
-    BuildGameInterface(scene, town, game, adScreen);
-    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups);
+    BuildBannerBackground(scene);
+    const int rewardCoins = RewardCoinsFor(game.auctions);
+    BuildGameInterface(scene, town, game, adScreen, rewardCoins);
+    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups, rewardCoins);
     BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }

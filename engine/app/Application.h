@@ -27,6 +27,7 @@ public:
     const std::string& version() const { return m_Info.version; }
     bool isDebugBuild() const { return m_Info.isDebugBuild; }
     bool isPaused() const { return m_Paused; }
+    bool isFocused() const { return m_Focused; }
     bool isQuitting() const { return m_QuitRequested; }
     int targetFrameRate() const { return m_TargetFrameRate; }
     // -1 runs as fast as the platform allows.
@@ -43,6 +44,7 @@ public:
 
     // Called by the platform layer; the engine forwards them to the components and commits the preferences.
     void NotifyPaused(bool paused) { m_Paused = paused; }
+    void NotifyFocused(bool focused) { m_Focused = focused; }
 
 private:
     ApplicationInfo m_Info;
@@ -50,6 +52,7 @@ private:
     Logger& m_Log;
     int m_TargetFrameRate = -1;
     bool m_Paused = false;
+    bool m_Focused = true;
     bool m_QuitRequested = false;
 };
 

@@ -77,6 +77,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     // Contacts, delivered after the physics step to the components of both objects involved.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

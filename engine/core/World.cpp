@@ -244,6 +244,16 @@ void World::BroadcastApplicationPause(bool paused) {
     });
 }
 
+void World::BroadcastApplicationFocus(bool focused) {
+    ForEachActive([this, focused](Component& component) {
+        try {
+            component.OnApplicationFocus(focused);
+        } catch (const std::exception& error) {
+            m_Log.Error(DottedTypeName(typeid(component)) + " threw on focus: " + error.what());
+        }
+    });
+}
+
 void World::BroadcastApplicationQuit() {
     ForEachActive([this](Component& component) { Call(component, &Component::OnApplicationQuit); });
 }

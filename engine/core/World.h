@@ -49,6 +49,7 @@ public:
     void Update();
     void LateUpdate();
     void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
     // Sends a contact to every active and enabled component of `object` (the physics system calls these).
     void SendTriggerEnter(GameObject& object, Collider& other);

@@ -116,6 +116,12 @@ void Engine::SetPaused(bool paused) {
     m_FileWriter.Flush();
 }
 
+void Engine::SetFocused(bool focused) {
+    if (m_Application.isFocused() == focused) return;
+    m_Application.NotifyFocused(focused);
+    m_World.BroadcastApplicationFocus(focused);
+}
+
 void Engine::NotifyQuit() {
     m_World.BroadcastApplicationQuit();
     m_Prefs.Checkpoint();

@@ -89,6 +89,9 @@ public:
     // The application went to the background or came back; preferences are committed and the background
     // writes finished on pausing.
     void SetPaused(bool paused);
+    // The window gained or lost the input focus (another window took it, or it came back); components hear
+    // each change.
+    void SetFocused(bool focused);
     // The application is closing: components hear it, the preferences are committed and the background
     // writes finished.
     void NotifyQuit();

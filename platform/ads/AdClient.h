@@ -8,6 +8,7 @@
 
 #include "platform/ads/AdClientCore.h"
 #include "platform/ads/AdError.h"
+#include "platform/ads/AppStateNotifier.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
 
@@ -48,6 +49,9 @@ public:
     // The close button was tapped; ignored while it is not showing yet.
     void TapCloseButton() { m_Core->CloseShowing(); }
 
+    // Main thread: foreground and background moves of the app.
+    AppStateNotifier& appStateNotifier() { return m_AppState; }
+
     const AdClientSettings& settings() const { return m_Core->settings(); }
     double Now() const { return m_Core->Now(); }
     // Blocks until the worker has run every task due by now (tests and teardown).
@@ -56,6 +60,7 @@ public:
 private:
     std::shared_ptr<AdClientCore> m_Core;
     bool m_InitializeRequested = false;
+    AppStateNotifier m_AppState;
 };
 
 }  // namespace platform::ads

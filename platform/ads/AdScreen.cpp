@@ -97,6 +97,16 @@ void AdScreen::Update() {
     ShowFullScreen(*client);
 }
 
+void AdScreen::OnApplicationPause(bool paused) {
+    if (AdClient* client = engine::Engine::Get().services().Get<AdClient>())
+        client->appStateNotifier().SetPaused(paused);
+}
+
+void AdScreen::OnApplicationFocus(bool focused) {
+    if (AdClient* client = engine::Engine::Get().services().Get<AdClient>())
+        client->appStateNotifier().SetFocused(focused);
+}
+
 void AdScreen::ShowBanner(AdClient& client) {
     const std::shared_ptr<BannerView> banner = client.VisibleBanner();
     if (!banner) {

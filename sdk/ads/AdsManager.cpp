@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/overlays/AdsInterstitialPreview.h"
+#include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 
@@ -99,17 +101,28 @@ bool AdsManagerBase::IsRemovedAds() const {
     return StorageManager::Instance().RemovedAds();
 }
 
+namespace {
+// A tester's debug build may stand dummy ads in for the network's; a player's build never does.
+bool UseDummyAds() {
+    const GameConfig* config = GameConfig::Instance();
+    return config != nullptr && config->AdsMediation.UseDummyAdsOnDevice();
+}
+}  // namespace
+
 bool AdsManagerBase::IsInterstitialLoaded() const {
     IMediationNetwork* network = MediationNetwork();
-    // Dummy ads, the other answer while no network is ready, come with the debug tools; a device has none.
-    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
-           network->IsInterstitialAvailable();
+    if (IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
+        network->IsInterstitialAvailable())
+        return true;
+    return UseDummyAds();
 }
 
 bool AdsManagerBase::IsRewardVideoLoaded() const {
     IMediationNetwork* network = MediationNetwork();
-    return IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
-           network->IsRewardVideoAvailable();
+    if (IsAdsMediationRemotelyEnabled() && m_IsInit && network != nullptr &&
+        network->IsRewardVideoAvailable())
+        return true;
+    return UseDummyAds();
 }
 
 void AdsManagerBase::Update() {
@@ -168,8 +181,17 @@ void AdsManagerBase::ShowInterstitial(InterstitialShown i_InterstitialShown, std
                                              std::move(i_InterstitialOpen), std::move(i_InterstitialClose),
                                              std::move(i_InterstitialShownFail), std::string(i_PlacementId));
     if (IsInterstitialLoaded()) {
-        // The countdown preview before the ad comes with the ad overlays; until then the ad shows at once.
-        network->ShowInterstitial(m_InterstitialEventsDummy, false);
+        AdsInterstitialPreview* preview = InterstitialPreview.Get();
+        if (ShowInterstitialPreview && preview != nullptr) {
+            // The preview counts down, then asks for the ad; the network may be gone by then.
+            preview->Show([this, alive = LifetimeToken()] {
+                if (alive.expired()) return;
+                if (IMediationNetwork* live = MediationNetwork())
+                    live->ShowInterstitial(m_InterstitialEventsDummy, false);
+            });
+        } else {
+            network->ShowInterstitial(m_InterstitialEventsDummy, false);
+        }
         return;
     }
     // The cross-promotion video takes the place of a missing interstitial once it exists; a load is asked

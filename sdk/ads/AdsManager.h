@@ -20,6 +20,7 @@ class IMediationNetwork;
 namespace VelmoraSDKSlim {
 
 class AdmobMediation;
+class AdsInterstitialPreview;
 class AdsManager;
 
 // The one entry point for banners, interstitials and rewarded videos. Every request passes the gates
@@ -42,6 +43,8 @@ public:
     float BannerDelayStart = 1.0f;
     int RemoteConfigTimeoutSeconds = 0;
     bool ShowInterstitialPreview = true;
+    // The countdown shown before each interstitial; without one the ad shows at once.
+    engine::Ref<AdsInterstitialPreview> InterstitialPreview;
 
     engine::Ref<AdmobMediation> Network;
     VelmoraSDKSlim::InterstitialHandler InterstitialHandler{*this};

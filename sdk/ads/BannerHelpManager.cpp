@@ -1,10 +1,9 @@
 #include "sdk/ads/BannerHelpManager.h"
 
-#include <cmath>
-
 #include "engine/loop/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/BannerHeight.h"
 
 namespace VelmoraSDKSlim {
 
@@ -20,11 +19,7 @@ void BannerHelpManager::OnDisable() {
 
 int BannerHelpManager::getBannerSize() {
     const engine::Screen& screen = engine::Engine::Get().screen();
-    const double density = screen.dpi() > 0.0f ? screen.dpi() / 160.0 : 1.0;
-    const double height = screen.height();
-    const double bannerDp = height > 720.0 * density ? 90.0 : height > 400.0 * density ? 50.0 : 32.0;
-    // Halves round to even.
-    return static_cast<int>(std::nearbyint(density * bannerDp));
+    return BannerHeightPixels(screen.dpi(), screen.height());
 }
 
 float BannerHelpManager::GetBannerSize(const engine::ui::RectTransform& i_Canvas) const {

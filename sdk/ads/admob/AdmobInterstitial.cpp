@@ -5,6 +5,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/MainThreadPost.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
 #include "sdk/ads/settings/AdsMediationEditor.h"
 #include "sdk/core/utils/Utils.h"
 
@@ -83,6 +84,8 @@ void AdmobInterstitial::ShowInterstitial(InterstitialEvents& i_InterstitialEvent
             return;
         }
         m_IsShowing = true;
+        // No app-open ad may cover this one.
+        AppOpenAdController::IsOtherAdsClosed = false;
         interstitial->Show();
     }
     m_InterstitialEventsDummy->OnOpened();
@@ -95,6 +98,7 @@ void AdmobInterstitial::OnInterstitialAdShowSucceededEvent(const std::string& /*
 
 void AdmobInterstitial::OnInterstitialAdClosedEvent(const std::string& /*adUnitId*/) {
     m_IsShowing = false;
+    AppOpenAdController::IsOtherAdsClosed = true;
     LoadInterstitial();
     if (m_InterstitialEventsDummy) m_InterstitialEventsDummy->OnClosed();
     Utils::UnMuteAllAudioSources();
@@ -102,6 +106,7 @@ void AdmobInterstitial::OnInterstitialAdClosedEvent(const std::string& /*adUnitI
 
 void AdmobInterstitial::OnInterstitialAdShowFailedEvent(const std::string& adUnitId, int errorCode) {
     m_IsShowing = false;
+    AppOpenAdController::IsOtherAdsClosed = true;
     if (m_InterstitialEventsDummy)
         m_InterstitialEventsDummy->OnShownFailed(IAdNetworkError(errorCode, adUnitId));
     LoadInterstitial();

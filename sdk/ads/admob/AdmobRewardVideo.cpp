@@ -5,6 +5,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/MainThreadPost.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
 #include "sdk/ads/settings/AdsMediationEditor.h"
 #include "sdk/core/utils/Utils.h"
 
@@ -87,6 +88,7 @@ void AdmobRewardVideo::ShowRewardVideo(RewardVideoEvents& i_RewardVideoEvents, b
         return;
     }
     m_IsShowing = true;
+    AppOpenAdController::IsOtherAdsClosed = false;
     m_IsRewardReported = false;
     m_IsRVSuccess->store(false);
     Utils::MuteAllAudioSources();
@@ -111,6 +113,7 @@ void AdmobRewardVideo::OnRewardedAdDismissedEvent() {
     if (m_IsRVSuccess->exchange(false)) ReportReward();
     if (!m_IsRewardReported && m_RewardVideoEventsDummy) m_RewardVideoEventsDummy->OnClosed(false);
     m_IsShowing = false;
+    AppOpenAdController::IsOtherAdsClosed = true;
     Utils::UnMuteAllAudioSources();
     LoadRewardVideo();
 }
@@ -118,6 +121,7 @@ void AdmobRewardVideo::OnRewardedAdDismissedEvent() {
 void AdmobRewardVideo::OnRewardedAdFailedToShow(const platform::ads::AdError& error) {
     if (!m_IsShowing) return;
     m_IsShowing = false;
+    AppOpenAdController::IsOtherAdsClosed = true;
     Utils::UnMuteAllAudioSources();
     OnAdFailedToShowEvent.Raise();
     if (m_RewardVideoEventsDummy) {

@@ -10,6 +10,7 @@ struct AdPlacements {
     static constexpr std::string_view LevelCompletedClaimRV = "LevelCompleted_ClaimRV";
     static constexpr std::string_view LevelFailedReviveRV = "LevelFailedRevive_ReviveRV";
     static constexpr std::string_view Debug = "Debug";
+    static constexpr std::string_view TestPlacement = "TestPlacement";
 };
 
 }  // namespace VelmoraSDKSlim

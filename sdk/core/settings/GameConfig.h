@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ads/settings/AdsMediation.h"
 #include "sdk/core/settings/DebugVariablesEditor.h"
 #include "sdk/core/settings/HUDVariablesEditor.h"
 #include "sdk/core/settings/InputVariablesEditor.h"
@@ -15,6 +16,7 @@ public:
     InputVariablesEditor Input;
     HUDVariablesEditor HUD;
     MenuVariablesEditor Menus;
+    VelmoraSDKSlim::AdsMediation AdsMediation;
 
     template <class Visitor>
     void VisitFields(Visitor& visitor) {
@@ -22,6 +24,7 @@ public:
         visitor("Input", Input);
         visitor("HUD", HUD);
         visitor("Menus", Menus);
+        visitor("AdsMediation", AdsMediation);
     }
 };
 

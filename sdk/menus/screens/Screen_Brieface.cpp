@@ -11,7 +11,7 @@
 using VelmoraSDKSlim::AdsManager;
 
 void Screen_Brieface::OnEnable() {
-    currReward = k_Reward;
+    currReward = rewardCoins;
     // A button that cannot deliver is not offered: without a ready video the popup only explains.
     const bool offered = AdsManager::Instance().IsRewardVideoLoaded();
     if (btnVideo) {

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::ui::Text> txtOffer;
     engine::Ref<engine::ui::Text> txtClose;
     engine::AudioClipPtr cashCollect;
+    // What a watched video pays; the game sets it from its reward settings.
+    int rewardCoins = k_Reward;
     int currReward = 0;
 
     void ShowPopup();

@@ -83,6 +83,14 @@ TEST(CommandLineTest, ReadsThePrefsActions) {
     EXPECT_EQ(get.action, app::PrefsOptions::Action::Get);
     EXPECT_EQ(get.key, "Coins");
     EXPECT_EQ(get.dataDirectory, std::filesystem::path("d"));
+
+    // The value is read as its type before anything opens the store.
+    const auto set = std::get<app::PrefsOptions>(
+        std::get<app::Command>(Parse({"prefs", "set", "Volume", "float", "0.25", "--data-dir", "d"})));
+    EXPECT_EQ(set.action, app::PrefsOptions::Action::Set);
+    EXPECT_EQ(set.key, "Volume");
+    EXPECT_EQ(set.value, (std::variant<int, float, std::string>(0.25f)));
+    EXPECT_EQ(set.dataDirectory, std::filesystem::path("d"));
 }
 
 TEST(CommandLineTest, ReadsTheEconomyRun) {
@@ -125,6 +133,10 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"prefs"}, "needs an action"},
         {{"prefs", "get"}, "needs a KEY"},
         {{"prefs", "wipe"}, "'wipe'"},
+        {{"prefs", "set"}, "needs a KEY"},
+        {{"prefs", "set", "Coins", "bool", "1"}, "needs a type"},
+        {{"prefs", "set", "Coins", "int"}, "needs a VALUE"},
+        {{"prefs", "set", "Coins", "int", "0x10"}, "'0x10'"},
         {{"prefs", "dump", "--verbose"}, "'--verbose'"},
         {{"--screenshot"}, "--screenshot needs"},
         {{"--screenshot", "a.png", "--headless"}, "cannot be combined"},

@@ -130,17 +130,19 @@ TEST(AutoplayRunTest, OnANotchedPhoneScreenTheBotPlaysTheWholeLoopWithTouchesAlo
                                            summary.at("reward_coins").get<int>());
 }
 
-// A player who cannot pay any fee taps an auction anyway; the cash popup offers a rewarded video, the bot
-// watches it to the end, and the reward pays the sign-in: the coins account for it.
+// A player who cannot pay any fee (the store prepared with `prefs set`) taps an auction anyway; the cash
+// popup's rewarded button offers a video, the bot watches it to the end, and the reward set in the game's
+// reward settings pays the sign-in: the coins account for it, and the bot goes on to win.
 TEST(AutoplayRunTest, ShortOfCoinsTheBotWatchesTheCashPopupsVideoAndItsRewardIsCounted) {
     TempDirectory data;
     constexpr int kCoins = 20;
-    {
-        engine::Logger log;
-        engine::PreferenceStore store(data.path() / "preferences.sqlite", log);
-        store.SetInt("CoinsAmount", kCoins);
-        store.SetInt("AddMoney", 0);  // the starting grant was already given
-        store.Save();
+    for (const std::vector<std::string>& set :
+         {std::vector<std::string>{"CoinsAmount", "int", std::to_string(kCoins)},
+          std::vector<std::string>{"AddMoney", "int", "0"}}) {  // the starting grant was already given
+        std::vector<std::string> arguments{"prefs", "set"};
+        arguments.insert(arguments.end(), set.begin(), set.end());
+        arguments.insert(arguments.end(), {"--data-dir", data.path().string()});
+        ASSERT_EQ(RunLockup(arguments).exitCode, 0) << set[0];
     }
     const auto run = RunLockup(
         {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});

@@ -45,6 +45,52 @@ TEST(HeadlessRunTest, EveryLaunchIsCountedInTheStore) {
     EXPECT_TRUE(Dump(data).empty());
 }
 
+// A tester prepares a store: each type is written as given and replaces what the key held; a value that is
+// not of its type is refused with status 2 and the store keeps what it had.
+TEST(HeadlessRunTest, PrefsSetWritesTypedValuesAndRefusesOnesThatDoNotParse) {
+    TempDirectory data;
+    const std::string folder = data.path().string();
+    struct Written {
+        std::vector<std::string> arguments;
+        nlohmann::json stored;
+    };
+    const std::vector<Written> written{
+        {{"CoinsAmount", "int", "-40"}, {{"type", "int"}, {"value", -40}}},
+        {{"Volume", "float", "0.1"}, {{"type", "float"}, {"value", 0.1}}},
+        {{"PlayerName", "string", "12 oak"}, {{"type", "string"}, {"value", "12 oak"}}},
+        {{"Empty", "string", ""}, {{"type", "string"}, {"value", ""}}},
+        // A key keeps only its newest value, of whatever type.
+        {{"Volume", "int", "3"}, {{"type", "int"}, {"value", 3}}},
+    };
+    for (const Written& entry : written) {
+        std::vector<std::string> arguments{"prefs", "set"};
+        arguments.insert(arguments.end(), entry.arguments.begin(), entry.arguments.end());
+        arguments.insert(arguments.end(), {"--data-dir", folder});
+        const auto result = RunLockup(arguments);
+        ASSERT_EQ(result.exitCode, 0) << entry.arguments[0];
+        EXPECT_EQ(nlohmann::json::parse(result.out).at(entry.arguments[0]), entry.stored);
+    }
+    const nlohmann::json before = Dump(data);
+    EXPECT_EQ(before.at("CoinsAmount").at("value"), -40);
+    EXPECT_EQ(before.at("Volume"), (nlohmann::json{{"type", "int"}, {"value", 3}}));
+
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"CoinsAmount", "int", "12.5"},
+          std::vector<std::string>{"CoinsAmount", "int", ""},
+          std::vector<std::string>{"CoinsAmount", "int", "99999999999"},
+          std::vector<std::string>{"CoinsAmount", "int", "7 coins"},
+          std::vector<std::string>{"Volume", "float", "loud"},
+          std::vector<std::string>{"Volume", "float", "inf"},
+          std::vector<std::string>{"Volume", "float", "nan"},
+          std::vector<std::string>{"Volume", "double", "1"}, std::vector<std::string>{"Volume", "float"}}) {
+        std::vector<std::string> arguments{"prefs", "set"};
+        arguments.insert(arguments.end(), refused.begin(), refused.end());
+        arguments.insert(arguments.end(), {"--data-dir", folder});
+        EXPECT_EQ(RunLockup(arguments).exitCode, 2) << refused[0] << " " << refused[1];
+    }
+    EXPECT_EQ(Dump(data), before);
+}
+
 TEST(HeadlessRunTest, KillingARunAtAnyMomentKeepsTheStoreWhole) {
     TempDirectory data;
     auto launches = [&data] {
@@ -108,6 +154,9 @@ TEST(HeadlessRunTest, ASecondGameOnTheSameFolderIsTurnedAwayWithStatusFour) {
 
     EXPECT_EQ(RunLockup({"--headless", "--seconds", "1", "--data-dir", data.path().string()}).exitCode, 4);
     EXPECT_EQ(RunLockup({"prefs", "clear", "--data-dir", data.path().string()}).exitCode, 4);
+    EXPECT_EQ(
+        RunLockup({"prefs", "set", "CoinsAmount", "int", "5", "--data-dir", data.path().string()}).exitCode,
+        4);
     EXPECT_EQ(Dump(data).at("GameLaunchCount").at("value"), 1) << "the second game never started";
 
     ASSERT_EQ(kill(first, SIGTERM), 0);

@@ -5,6 +5,7 @@
 #include "content/GameContent.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/PlayerSettings.h"
+#include "content/data/RewardSettings.h"
 #include "engine/content/AddressableContent.h"
 #include "game/common/PlayerManager.h"
 #include "game/shop/GameTimer.h"
@@ -118,6 +119,26 @@ TEST_F(PlayerDataTest, ABadGrantIsReportedAndThePlayerKeepsItsOwn) {
         EXPECT_EQ(player.amountMoney, 7);
         EXPECT_FALSE(player.amountMoneyIsKnown) << "an unread grant is never marked paid";
     }
+}
+
+TEST(RewardDataTest, AVideoPaysTheConfiguredCoinsAndNeverLessThanTheCheapestFee) {
+    testing_support::TestWorld world;
+    content::RewardSettings settings;
+    settings.rewardedVideoCoins = 1;
+    EXPECT_TRUE(content::ReadRewardSettings(world.engine().resources(), settings).empty());
+    EXPECT_EQ(settings.rewardedVideoCoins, 200);
+
+    for (const char* text : {R"({"rewardedVideoCoins": 0})", R"({"rewardedVideoCoins": "lots"})",
+                             R"({"rewardedVideoCoins": 1000001})", R"([200])"}) {
+        SCOPED_TRACE(text);
+        const content::DataErrors errors = content::ReadRewardSettingsText(text, settings, "game/r.json");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("game/r.json", 0), 0u) << errors[0];
+        EXPECT_EQ(settings.rewardedVideoCoins, 200);
+    }
+    // A player with no coins must always get back into an auction with one video.
+    EXPECT_EQ(content::RewardedVideoCoins(settings, 90), 200);
+    EXPECT_EQ(content::RewardedVideoCoins(settings, 350), 350);
 }
 
 TEST(ContentAddressesTest, TheShippedCatalogueLoadsEachTemplateByItsAddress) {

@@ -63,7 +63,7 @@ TEST_F(AdsGlTest, TheBannerThenAnInterstitialClosedByItsButtonAndARewardedVideoT
     VelmoraSDKSlim::AdsManager& ads = VelmoraSDKSlim::AdsManager::Instance();
     ASSERT_TRUE(ads.IsInterstitialLoaded());
     ads.ShowInterstitial();
-    world.StepSeconds(1.0);
+    world.StepSeconds(2.0);  // the countdown preview, then the ad
     ASSERT_TRUE(client->FullScreenShowing());
     EXPECT_TRUE(Screenshot("ad-interstitial.png"));
     world.StepSeconds(5.0);

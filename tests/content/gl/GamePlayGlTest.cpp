@@ -45,6 +45,13 @@
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/ItemInteractionUI.h"
 #include "game/storage/interaction/Trigger.h"
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/consent/ConsentClient.h"
+#include "platform/consent/TcfConsentStore.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/ForcedAd.h"
+#include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
@@ -462,6 +469,89 @@ TEST_F(GamePlayGlTest, TheTutorialLeadsANewPlayerFromTheFirstPanelToLoadingThePi
     LookAt({beside.x, 0.0f, beside.z}, parked->truckPoint->position());
     world.Step(2);
     EXPECT_TRUE(Screenshot("guide-progress.png"));
+}
+
+// The same game with the ad and consent clients in place, as a player gets it.
+class GamePlayWithAdsGlTest : public GamePlayGlTest {
+protected:
+    void SetUp() override {
+        OpenWindow("play with ads");
+        if (HasFatalFailure()) return;
+        engine::Engine& running = world.engine();
+        running.services().Register(std::make_unique<platform::consent::ConsentClient>(
+            platform::consent::ConsentClientSettings{}, running.prefs(), running.dispatcher(),
+            world.dataDirectory()));
+        engine::PreferenceStore& prefs = running.prefs();
+        std::vector<std::string> warnings;
+        client = &running.services().Register(std::make_unique<platform::ads::AdClient>(
+            platform::ads::AdClientSettings::FromJson({{"close_button_delay_seconds", 2.0}}, warnings),
+            world.dataDirectory(),
+            [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); }, 1));
+        content::RegisterGameContent(running);
+        running.scenes().LoadScene(content::kGameSceneIndex);
+        world.Step(5);
+    }
+
+    void TearDown() override {
+        GamePlayGlTest::TearDown();
+        world.engine().services().Remove<platform::ads::AdClient>();
+        world.engine().services().Remove<platform::consent::ConsentClient>();
+    }
+
+    std::optional<platform::ads::AdFormat> AdShowing() const {
+        const auto shown = client->FullScreenShowing();
+        return shown ? std::optional(shown->format) : std::nullopt;
+    }
+    void CloseTheAd() {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return Find(platform::ads::AdScreen::kCloseButtonName) != nullptr &&
+                       Showing(&Find(platform::ads::AdScreen::kCloseButtonName)->gameObject());
+            },
+            6.0));
+        Click(platform::ads::AdScreen::kCloseButtonName);
+        world.StepSeconds(0.5);
+        ASSERT_FALSE(AdShowing());
+    }
+
+    platform::ads::AdClient* client = nullptr;
+};
+
+// The interstitial the auction manager asks for after a win comes after the countdown preview; the ad break
+// announces its interstitial; and coming back to the window shows an app-open ad.
+TEST_F(GamePlayWithAdsGlTest, ThePreviewBeforeTheWinsInterstitialTheAdBreakAndTheAppOpenAd) {
+    StartPlaying();
+    ASSERT_TRUE(WaitFor([] { return VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded(); }, 15.0));
+    auto* preview = world.engine().scenes().FindObjectOfType<VelmoraSDKSlim::AdsInterstitialPreview>();
+    ASSERT_NE(preview, nullptr);
+    // The call a won auction makes.
+    AuctionManager::Instance().ShowInterstitialAd();
+    world.StepSeconds(0.2);
+    ASSERT_TRUE(preview->IsShowing());
+    EXPECT_FALSE(AdShowing()) << "the countdown comes first";
+    EXPECT_TRUE(Screenshot("ad-preview.png"));
+    ASSERT_TRUE(WaitFor([&] { return AdShowing().has_value(); }, 2.5));
+    EXPECT_EQ(AdShowing(), platform::ads::AdFormat::Interstitial);
+    ASSERT_NO_FATAL_FAILURE(CloseTheAd());
+
+    // The auction manager's 90-second break, asked for by its timer's own call.
+    ASSERT_TRUE(WaitFor([] { return VelmoraSDKSlim::AdsManager::Instance().IsInterstitialLoaded(); }, 10.0));
+    AuctionManager::Instance().ShowInterstitialCounterAd();
+    world.StepSeconds(0.5);
+    ASSERT_TRUE(Showing(&Find("AdBreak")->gameObject()));
+    EXPECT_TRUE(Screenshot("ad-break.png"));
+    ASSERT_TRUE(WaitFor([&] { return AdShowing().has_value(); }, 5.0)) << "the break's interstitial follows";
+    ASSERT_NO_FATAL_FAILURE(CloseTheAd());
+
+    // Another window takes the focus and gives it back.
+    world.StepSeconds(2.0);
+    world.engine().SetFocused(false);
+    world.StepSeconds(1.0);
+    world.engine().SetFocused(true);
+    world.StepSeconds(0.5);
+    ASSERT_EQ(AdShowing(), platform::ads::AdFormat::AppOpen);
+    EXPECT_TRUE(Screenshot("ad-app-open.png"));
+    ASSERT_NO_FATAL_FAILURE(CloseTheAd());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/interface/AdOverlays.h"
 #include "content/interface/HudClockAndTab.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/PopupManager.h"
@@ -91,6 +92,20 @@ TEST_P(PhoneLayoutTest, EveryScreenOfTheLoopStaysWholeAndClearOfTheNotch) {
     Click(content::kTabButtonName);
     world.Step(3);
     ExpectClean("the auction catalogue");
+}
+
+// The overlays in front of ads, and the testers' ad panel, shown one at a time over the town.
+TEST_P(PhoneLayoutTest, TheAdOverlaysStayWholeOnEveryScreen) {
+    world.StepSeconds(1.5);
+    Click("Tap To Start");
+    world.StepSeconds(1.0);
+    for (const char* overlay : {"Root", "CountDown", "AppOpen", "AdBreak", content::kAdsDebugPanelName}) {
+        engine::Transform* element = world.FindInActiveScene(overlay);
+        ASSERT_NE(element, nullptr) << overlay;
+        element->gameObject().SetActive(true);
+        ExpectClean(overlay);
+        element->gameObject().SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhoneLayoutTest, testing::ValuesIn(kShapes),
