@@ -6,7 +6,8 @@
 namespace app {
 
 std::filesystem::path ResolveDataDirectory(const std::optional<std::filesystem::path>& requested) {
-    if (requested) return *requested;
+    // Made absolute once, so the file URLs the services build from it (the remote-config template) are valid.
+    if (requested) return std::filesystem::absolute(*requested);
     // Relative XDG paths are invalid and ignored, as the base-directory rules say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return std::filesystem::path(xdg) / "lockup";

@@ -1,5 +1,8 @@
 #include "content/world/StreetRouter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "content/world/StreetGraph.h"
 #include "content/world/StreetNode.h"
 #include "engine/core/GameObject.h"
@@ -17,28 +20,146 @@ float LevelDistance(const glm::vec3& a, const glm::vec3& b) {
 
 // A waypoint this close counts as reached.
 constexpr float kReachedMetres = 3.0f;
+// A destination node whose arrival point lies this near the goal is the way in to it.
+constexpr float kArrivalMetres = 8.0f;
+
+// Where a point meets the streets: the nearest point of the nearest street, and that street's two ends.
+struct StreetFoot {
+    glm::vec3 point{0.0f};
+    StreetNode* ends[2] = {nullptr, nullptr};
+};
+
+std::optional<StreetFoot> FootOnStreets(const StreetGraph& graph, const glm::vec3& at) {
+    std::optional<StreetFoot> best;
+    float bestDistance = 0.0f;
+    const glm::vec2 p(at.x, at.z);
+    for (const auto& ref : graph.nodes) {
+        StreetNode* node = ref.Get();
+        if (node == nullptr) continue;
+        for (const auto& next : node->neighbours) {
+            if (next.Get() == nullptr) continue;
+            const glm::vec3 a3 = node->transform().position();
+            const glm::vec3 b3 = next->transform().position();
+            const glm::vec2 a(a3.x, a3.z), b(b3.x, b3.z);
+            const float lengthSquared = glm::dot(b - a, b - a);
+            const float t =
+                lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, b - a) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+            const glm::vec2 foot = a + t * (b - a);
+            const float distance = glm::length(p - foot);
+            if (!best || distance < bestDistance) {
+                bestDistance = distance;
+                best = StreetFoot{{foot.x, a3.y, foot.y}, {node, next.Get()}};
+            }
+        }
+    }
+    return best;
+}
+
+float RouteLength(const std::vector<StreetNode*>& route) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < route.size(); ++i)
+        length += LevelDistance(route[i - 1]->transform().position(), route[i]->transform().position());
+    return length;
+}
+
+StreetNode* ArrivalNode(const StreetGraph& graph, const glm::vec3& goal) {
+    StreetNode* best = nullptr;
+    float bestDistance = kArrivalMetres;
+    for (const auto& ref : graph.nodes) {
+        StreetNode* node = ref.Get();
+        if (node == nullptr || node->destination.empty()) continue;
+        if (const float d = LevelDistance(node->arrivalPoint, goal); d < bestDistance) {
+            bestDistance = d;
+            best = node;
+        }
+    }
+    return best;
+}
+
+float DistanceToSegment(const glm::vec3& point, const glm::vec3& from, const glm::vec3& to) {
+    const glm::vec2 p(point.x, point.z), a(from.x, from.z), b(to.x, to.z);
+    const float lengthSquared = glm::dot(b - a, b - a);
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, b - a) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + t * (b - a)));
+}
+
+// The way as the arrows show it: the step onto the street is left out once the walker is near it; a node is
+// left out once the walker stands at it, or is near it and passes it anyway going straight on to the next
+// point (a corner is kept until it is reached, so the way never cuts through what stands inside it); a last
+// point at the goal is left out too.
+std::vector<glm::vec3> Tidy(const std::vector<glm::vec3>& line, const glm::vec3& start,
+                            const glm::vec3& goal) {
+    constexpr float kArrivedMetres = 0.5f;
+    constexpr float kStraightMetres = 0.5f;
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& point : line) {
+        if (points.empty() || LevelDistance(points.back(), point) >= 0.01f) points.push_back(point);
+    }
+    std::size_t first = 0;
+    if (!points.empty() && LevelDistance(start, points.front()) < kReachedMetres) first = 1;
+    while (first < points.size()) {
+        const glm::vec3& point = points[first];
+        const float distance = LevelDistance(start, point);
+        if (distance >= kReachedMetres) break;
+        const glm::vec3& next = first + 1 < points.size() ? points[first + 1] : goal;
+        if (distance > kArrivedMetres && DistanceToSegment(point, start, next) > kStraightMetres) break;
+        ++first;
+    }
+    std::vector<glm::vec3> way(points.begin() + static_cast<long>(first), points.end());
+    if (!way.empty() && LevelDistance(way.back(), goal) < kReachedMetres) way.pop_back();
+    return way;
+}
 
 }  // namespace
 
 std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3& start,
                                        const glm::vec3& goal) {
-    StreetNode* from = graph.Nearest(start);
-    StreetNode* to = graph.Nearest(goal);
-    std::vector<glm::vec3> way;
-    if (from == nullptr || to == nullptr) return way;
-    for (const StreetNode* node : graph.Route(*from, *to))
-        way.push_back(node->transform().position());
-    // Already on the street towards the second node, or standing at the first: go on to the second.
-    if (!way.empty() && LevelDistance(start, way.front()) < kReachedMetres) way.erase(way.begin());
-    if (way.size() >= 2 && LevelDistance(start, way[1]) < LevelDistance(way[0], way[1]))
-        way.erase(way.begin());
-    // The goal lies before the last node, seen from the one before: stop short of it.
-    if (way.size() >= 2 &&
-        LevelDistance(goal, way[way.size() - 2]) < LevelDistance(way.back(), way[way.size() - 2]))
-        way.pop_back();
-    // The goal itself is close: nothing of the streets is needed any more.
-    if (!way.empty() && LevelDistance(start, goal) < LevelDistance(start, way.front())) way.clear();
-    return way;
+    const std::optional<StreetFoot> from = FootOnStreets(graph, start);
+    if (!from) return {};
+    // The way in to the goal: from the node in front of a destination straight off the street, else
+    // from the nearest point of the nearest street.
+    StreetFoot to;
+    if (StreetNode* arrival = ArrivalNode(graph, goal)) {
+        to.point = arrival->transform().position();
+        to.ends[0] = arrival;
+    } else if (const std::optional<StreetFoot> foot = FootOnStreets(graph, goal)) {
+        to = *foot;
+    } else {
+        return {};
+    }
+    // Onto the street, to one end of it, along the streets to one end of the goal's street, then in: of the
+    // ends, the pair that makes the shortest walk, so the way never doubles back and its length changes
+    // smoothly as the walker passes a corner.
+    std::vector<glm::vec3> best;
+    float bestLength = std::numeric_limits<float>::max();
+    const bool sameStreet =
+        to.ends[1] != nullptr && ((from->ends[0] == to.ends[0] && from->ends[1] == to.ends[1]) ||
+                                  (from->ends[0] == to.ends[1] && from->ends[1] == to.ends[0]));
+    if (sameStreet) {
+        bestLength = LevelDistance(start, from->point) + LevelDistance(from->point, to.point) +
+                     LevelDistance(to.point, goal);
+        best = {from->point, to.point};
+    }
+    for (StreetNode* first : from->ends) {
+        for (StreetNode* last : to.ends) {
+            if (first == nullptr || last == nullptr) continue;
+            const std::vector<StreetNode*> route = graph.Route(*first, *last);
+            if (route.empty()) continue;
+            const float length = LevelDistance(start, from->point) +
+                                 LevelDistance(from->point, first->transform().position()) +
+                                 RouteLength(route) + LevelDistance(last->transform().position(), to.point) +
+                                 LevelDistance(to.point, goal);
+            // Ties go to the plain walk along one street.
+            if (length >= bestLength - 0.01f) continue;
+            bestLength = length;
+            best.assign({from->point});
+            for (const StreetNode* node : route)
+                best.push_back(node->transform().position());
+            best.push_back(to.point);
+        }
+    }
+    return Tidy(best, start, goal);
 }
 
 void StreetRouter::OnEnable() {

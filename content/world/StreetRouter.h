@@ -38,8 +38,9 @@ private:
     std::optional<glm::vec3> m_PlannedTo;
 };
 
-// The waypoints from `start` to `goal` along `graph`: the nodes of the shortest street walk between the
-// nodes nearest each, leaving out a first node the walker is already past and a last one beyond the goal.
+// The waypoints from `start` to `goal` along `graph`: onto the nearest street, the nodes of the shortest
+// street walk, and in to the goal from the node in front of it (a destination's) or from the nearest point
+// of its street; what the walker stands at and what lies at the goal are left out.
 std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3& start,
                                        const glm::vec3& goal);
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/e2e/LockupProcess.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/platform/support/OutboxRecords.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -53,6 +53,22 @@ TEST(RemoteAndAnalyticsRunTest, AFreshRunTakesTheRemoteTemplateAndReportsTheLaun
     const auto parsed = nlohmann::json::parse(summary.out);
     EXPECT_EQ(parsed["firebase_analytics"]["events"]["LogAppLaunchEvent"], 1);
     EXPECT_EQ(parsed["gameanalytics"]["events"]["LogAppLaunchEvent:GameLaunchCount:1"], 1);
+}
+
+// A data folder named relative to where the game starts still gives the services valid file addresses.
+TEST(RemoteAndAnalyticsRunTest, ARelativeDataFolderStillReachesTheRemoteTemplate) {
+    testing_support::TempDirectory data;
+    std::filesystem::copy_file(
+        std::filesystem::path(LOCKUP_SOURCE_ASSETS_DIR) / "remote" / "remote_config.sample.json",
+        data.path() / "remote_config.json");
+    const std::string relative = std::filesystem::relative(data.path()).string();
+    ASSERT_FALSE(std::filesystem::path(relative).is_absolute());
+    ASSERT_EQ(RunLockup({"--headless", "--seconds", "10", "--seed", "3", "--data-dir", relative}).exitCode,
+              0);
+    const auto stored = RunLockup({"prefs", "get", "MaxContinueAmount", "--data-dir", data.path().string()});
+    ASSERT_EQ(stored.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(stored.out)["MaxContinueAmount"]["value"], 3)
+        << "the template was fetched";
 }
 
 TEST(RemoteAndAnalyticsRunTest, WithoutATemplateTheRunKeepsTheDefaults) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "content/world/StreetGraph.h"
@@ -11,6 +12,13 @@
 namespace {
 
 using content::StreetNode;
+
+// The ways agree to the millimetre.
+void ExpectWay(const std::vector<glm::vec3>& way, const std::vector<glm::vec3>& expected, const char* where) {
+    ASSERT_EQ(way.size(), expected.size()) << where;
+    for (std::size_t i = 0; i < way.size(); ++i)
+        EXPECT_LT(glm::distance(way[i], expected[i]), 1e-3f) << where << ", waypoint " << i;
+}
 
 // An L of streets: A (0, 0) north to the corner B (0, 50), then east to C (50, 50). A building fills the
 // inside of the L, so a walker from A to C must go round by B.
@@ -45,15 +53,67 @@ TEST_F(StreetWaypointsTest, TheWayGoesRoundTheCornerAndDropsWhatIsBehindOrBeyond
         std::vector<glm::vec3> way;
     };
     const Case cases[] = {
-        {"at A, to just past C", {0, 0, -2}, {52, 0, 50}, {b, c}},
-        {"half way up the first street", {0, 0, 20}, {52, 0, 50}, {b, c}},
+        {"at A, to just past C", {0, 0, -2}, {52, 0, 50}, {b}},
+        {"half way up the first street", {0, 0, 20}, {52, 0, 50}, {b}},
         {"near the corner, to half way along the second street", {0, 0, 45}, {30, 0, 50}, {b}},
-        {"on the second street, to just off C", {20, 0, 50}, {50, 0, 52}, {c}},
+        {"on the second street, to just off C", {20, 0, 50}, {50, 0, 52}, {}},
         {"on the second street, to half way along it", {10, 0, 50}, {30, 0, 51}, {}},
+        {"off the first street, behind the corner", {8, 0, 30}, {30, 0, 56}, {{0, 0, 30}, b, {30, 0, 50}}},
+        {"from the second street back to A", {30, 0, 50}, {0, 0, 1}, {b}},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(content::StreetWaypoints(*graph, test.start, test.goal), test.way) << test.where;
+        ExpectWay(content::StreetWaypoints(*graph, test.start, test.goal), test.way, test.where);
     }
+}
+
+// Walking up the first street, round the corner and on, the way's length never grows and never drops by much
+// more than the step taken: it does not jump as the nearest node changes.
+TEST_F(StreetWaypointsTest, TheWayLengthShrinksSmoothlyAsTheWalkerPassesTheCorner) {
+    engine::GameObject& target = world.Create("Target");
+    target.transform().SetPosition({45, 0, 52});
+    PathSystem& path = PathSystem::Instance();
+    path.SetPath(target.transform());
+    std::optional<float> before;
+    const float step = 0.5f;
+    for (float walked = 0.0f; walked < 90.0f; walked += step) {
+        const glm::vec3 at = walked < 50.0f ? glm::vec3(0, 0, walked) : glm::vec3(walked - 50.0f, 0, 50);
+        path.SetWay(at, content::StreetWaypoints(*graph, at, target.transform().position()));
+        ASSERT_TRUE(path.wayLength);
+        // At the corner itself the way heads straight for the goal, so a step across it gains little.
+        if (before) {
+            EXPECT_GE(*before - *path.wayLength, 0.0f) << "walked " << walked;
+            EXPECT_LE(*before - *path.wayLength, step + 1.0f) << "walked " << walked;
+        }
+        before = path.wayLength;
+    }
+    path.DisablePath();
+}
+
+// A destination's node is the way in, even where another street passes nearer the goal: the site faces the
+// street through C, and the street A-D-E runs behind it.
+TEST_F(StreetWaypointsTest, TheWayGoesInFromTheDestinationsOwnNode) {
+    auto add = [&](const glm::vec3& at) -> StreetNode& {
+        engine::GameObject& object = world.Create("Node", &graph->transform());
+        object.transform().SetPosition(at);
+        auto& node = object.AddComponent<StreetNode>();
+        graph->nodes.emplace_back(&node);
+        return node;
+    };
+    auto link = [](StreetNode& from, StreetNode& to) {
+        from.neighbours.emplace_back(&to);
+        to.neighbours.emplace_back(&from);
+    };
+    StreetNode& site = add({50, 0, 20});
+    site.kind = content::StreetNodeKind::SiteEntrance;
+    site.destination = "Oak Street Lockers";
+    site.arrivalPoint = {44, 0, 20};
+    link(*graph->nodes[2], site);
+    StreetNode& d = add({40, 0, 0});
+    StreetNode& e = add({40, 0, 40});
+    link(*graph->nodes[0], d);
+    link(d, e);
+    ExpectWay(content::StreetWaypoints(*graph, {0, 0, 10}, site.arrivalPoint), {b, c, {50, 0, 20}},
+              "from the first street to the site");
 }
 
 TEST_F(StreetWaypointsTest, TheWayLengthRunsThroughTheWaypointsToTheTarget) {
