@@ -1,8 +1,13 @@
 #include "app/cli/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "engine/app/UrlGate.h"
+#include "engine/net/UrlScheme.h"
 
 namespace app {
 
@@ -16,6 +21,7 @@ constexpr std::string_view kUsage =
     "                                           the bot plays a whole loop (in the window to watch);\n"
     "                                           with --touch it uses touches only, no keys\n"
     "  lockup --screenshot FILE [--at S] [--demo]  save a PNG of the game (or the demo) at game time S\n"
+    "  run options: --content-url URL (the cross-promotion server: http, https or file)\n"
     "  window options: --gles (OpenGL ES 3.0 context), --size WxH (pixels; also headless),\n"
     "                  --safe-area L,T,R,B (pixels a notch hides at each edge; also headless)\n"
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
@@ -91,6 +97,17 @@ std::optional<engine::Screen::Insets> ParseInsets(std::string_view text) {
     }
     return engine::Screen::Insets{float(values[0]), float(values[1]), float(values[2]), float(values[3])};
 }
+// The content server may be a web server (http, https) or a local folder (file).
+std::optional<std::string> RefusalOfContentUrl(std::string_view url) {
+    if (const std::string scheme = engine::net::RefusalOfScheme(url); !scheme.empty()) return scheme;
+    const bool isFile =
+        url.size() >= 5 && std::equal(url.begin(), url.begin() + 5, "file:", [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    if (isFile) return engine::UrlGate::RefusalForFolder(url);
+    return engine::UrlGate::RefusalForLink(url);
+}
+
 constexpr std::string_view kSecondsWanted = "a number of seconds above 0 and at most 10^7";
 
 CommandLineError Error(std::string message) {
@@ -254,6 +271,13 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             const auto value = reader.TakeValue();
             if (!value || value->empty()) return MissingValue(argument, "a folder");
             options.dataDirectory = std::filesystem::path(std::string(*value));
+        } else if (argument == "--content-url") {
+            const auto value = reader.TakeValue();
+            if (!value || value->empty()) return MissingValue(argument, "a URL");
+            if (const std::optional<std::string> refusal = RefusalOfContentUrl(*value))
+                return Error(std::string(argument) + ": '" + std::string(*value) +
+                             "' is refused: " + *refusal);
+            options.contentUrl = std::string(*value);
         } else if (argument == "--gles") {
             options.gles = true;
         } else if (argument == "--touch") {

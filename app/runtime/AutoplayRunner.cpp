@@ -6,6 +6,7 @@
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayPlan.h"
+#include "app/runtime/ContentServer.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "app/runtime/ScreenOptions.h"
@@ -28,6 +29,7 @@ int RunAutoplayHeadless(const RunOptions& options) {
 
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
+    UseContentServer(options.contentUrl);
     ApplyScreenOptions(options, host.engine().screen(), true);
     std::cout << "autoplay: seed " << seed << (options.touchOnly ? ", touches only" : "") << std::endl;
     autoplay::AutoplayBot bot(host.engine(), std::cout, autoplay::WinAndSellPlan(), runLimit,

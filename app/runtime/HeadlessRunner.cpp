@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runtime/AutoplayRunner.h"
+#include "app/runtime/ContentServer.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "app/runtime/ScreenOptions.h"
@@ -31,6 +32,7 @@ int RunHeadless(const RunOptions& options) {
 
     InstallStopHandlers();
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
+    UseContentServer(options.contentUrl);
     ApplyScreenOptions(options, host.engine().screen(), true);
     host.engine().scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
     const long ran = host.RunFrames(frames, frameSeconds);

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayPlan.h"
+#include "app/runtime/ContentServer.h"
 #include "app/runtime/DataDirectory.h"
 #include "app/runtime/GameHost.h"
 #include "app/runtime/HeadlessRunner.h"
@@ -88,6 +89,7 @@ int RunInWindow(const RunOptions& options) {
                   screenshot ? engine::AudioOutputMode::Silent : engine::AudioOutputMode::Device,
                   !screenshot);
     engine::Engine& engine = host.engine();
+    UseContentServer(options.contentUrl);
     const glm::ivec2 pixels = window->drawableSize();
     engine.screen().SetSize(pixels.x, pixels.y);
     ApplyScreenOptions(options, engine.screen(), false);

@@ -28,6 +28,8 @@
 #include "content/vehicles/VehicleControls.h"
 #include "content/vehicles/VehicleSystem.h"
 #include "content/world/Town.h"
+#include "crosspromo/placements/KIV_Ads.h"
+#include "crosspromo/service/KIV_Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/TouchDragLookSource.h"
 #include "engine/core/Scene.h"
@@ -160,6 +162,15 @@ void BuildManagers(engine::Scene& scene) {
     splash.SetActive(true);
     BuildRateUsPopup(scene, root);
     managers.Reset();
+}
+
+// The cross-promotion service downloads the studio's catalogue as the scene starts; its facade then hands the
+// ad-unit ids to the ad networks.
+void BuildCrossPromotion(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateGameObject("CrossPromotion");
+    auto& service = root.AddComponent<kiv::KIV_Settings>();
+    scene.CreateGameObject("KIV_Ads", &root.transform()).AddComponent<KIV_Ads>().KIV_Settings_instance =
+        &service;
 }
 
 void BuildSoundManager(engine::Scene& scene) {
@@ -344,6 +355,7 @@ engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& p
 
 void BuildGameScene(engine::Scene& scene) {
     BuildManagers(scene);
+    BuildCrossPromotion(scene);
     BuildSoundManager(scene);
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);

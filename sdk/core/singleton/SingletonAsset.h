@@ -13,8 +13,9 @@
 namespace VelmoraSDKSlim {
 
 // A settings asset: one JSON file per type under the assets' settings folder, named after the type
-// ("settings/GameSettings.json"). It is read onto a default-constructed T, so fields the file leaves out keep
-// their constructor values, and cached for the rest of the run.
+// ("settings/GameSettings.json"), or after `T::k_AssetName` when the type names its asset itself. It is read
+// onto a default-constructed T, so fields the file leaves out keep their constructor values, and cached for
+// the rest of the run.
 //
 // The cache is kept per assets folder: a game runs on one, while tests start engines on folders of their own.
 // A cached asset is never freed, so a pointer handed out stays valid for the whole process.
@@ -34,8 +35,12 @@ private:
 
 template <class T>
 std::string SingletonAsset<T>::AssetPath() {
-    const std::string typeName = engine::DottedTypeName<T>();
-    return "settings/" + typeName.substr(typeName.rfind('.') + 1) + ".json";
+    if constexpr (requires { T::k_AssetName; }) {
+        return "settings/" + std::string(T::k_AssetName) + ".json";
+    } else {
+        const std::string typeName = engine::DottedTypeName<T>();
+        return "settings/" + typeName.substr(typeName.rfind('.') + 1) + ".json";
+    }
 }
 
 template <class T>

@@ -67,6 +67,16 @@ TEST(CommandLineTest, ReadsThePhoneOptions) {
     EXPECT_FALSE(bot.gles);
 }
 
+TEST(CommandLineTest, ReadsTheContentServer) {
+    for (const std::string_view url :
+         {"https://cdn.example.com/KIV/", "http://127.0.0.1:8080/KIV/", "file:///srv/KIV/"}) {
+        const auto run =
+            std::get<RunOptions>(std::get<app::Command>(Parse({"--headless", "--content-url", url})));
+        EXPECT_EQ(run.contentUrl, std::string(url));
+    }
+    EXPECT_FALSE(std::get<RunOptions>(std::get<app::Command>(Parse({"--headless"}))).contentUrl);
+}
+
 TEST(CommandLineTest, ReadsThePrefsActions) {
     const auto get = std::get<app::PrefsOptions>(
         std::get<app::Command>(Parse({"prefs", "get", "Coins", "--data-dir", "d"})));
@@ -138,6 +148,10 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--safe-area", "700,0,600,0"}, "leaves nothing of a 1280x720 screen"},
         {{"--size", "800x600", "--safe-area", "0,300,0,300"}, "leaves nothing of a 800x600 screen"},
         {{"--touch"}, "--touch needs --autoplay"},
+        {{"--headless", "--content-url"}, "--content-url needs"},
+        {{"--headless", "--content-url", "ftp://host/KIV/"}, "'ftp'"},
+        {{"--headless", "--content-url", "http://"}, "'http://'"},
+        {{"--headless", "--content-url", "file://host/KIV/"}, "'file://host/KIV/'"},
         {{"economy", "--runs", "0"}, "'0'"},
         {{"economy", "--runs"}, "--runs needs"},
         {{"economy", "--out"}, "--out needs"},
