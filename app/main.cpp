@@ -4,6 +4,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/economy/EconomyCommand.h"
+#include "app/kiv/KivCommand.h"
 #include "app/outbox/OutboxCommand.h"
 #include "app/prefs/PrefsCommand.h"
 #include "app/runtime/BenchRunner.h"
@@ -30,6 +31,8 @@ int Run(const app::Command& command) {
     if (const auto* economy = std::get_if<app::EconomyOptions>(&command)) return app::RunEconomy(*economy);
     if (const auto* outbox = std::get_if<app::OutboxOptions>(&command))
         return app::RunOutboxCommand(*outbox, std::cout);
+    if (const auto* kiv = std::get_if<app::KivOptions>(&command))
+        return app::RunKivCommand(*kiv, std::cin, std::cout, std::cerr);
 
     const auto& options = std::get<app::RunOptions>(command);
     switch (options.mode) {

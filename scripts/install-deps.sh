@@ -14,6 +14,7 @@ packages=(
     libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
     libegl1 libgles2
+    clang libclang-rt-14-dev
 )
 
 missing=()

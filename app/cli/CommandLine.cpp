@@ -30,6 +30,8 @@ constexpr std::string_view kUsage =
     "  lockup economy [--runs N] [--seed S] [--out DIR]\n"
     "                                           cost, sale value and profit per auction tier (JSON + chart)\n"
     "  lockup outbox summary [--data-dir DIR]\n"
+    "  lockup kiv dump FILE | write FILE       the cross-promotion settings file as JSON (write reads "
+    "stdin)\n"
     "  lockup --help | --version\n";
 
 class ArgumentReader {
@@ -190,6 +192,25 @@ std::variant<Command, CommandLineError> ParseOutbox(ArgumentReader& reader) {
     return options;
 }
 
+std::variant<Command, CommandLineError> ParseKiv(ArgumentReader& reader) {
+    const std::optional<std::string_view> action = reader.TakeValue();
+    if (!action) return Error("kiv needs an action: dump FILE or write FILE");
+    KivOptions options;
+    if (*action == "dump") {
+        options.action = KivOptions::Action::Dump;
+    } else if (*action == "write") {
+        options.action = KivOptions::Action::Write;
+    } else {
+        return Error("unknown kiv action '" + std::string(*action) + "'");
+    }
+    const std::optional<std::string_view> file = reader.TakeValue();
+    if (!file || file->empty() || file->starts_with("--"))
+        return Error("kiv " + std::string(*action) + " needs a FILE");
+    options.file = std::filesystem::path(std::string(*file));
+    if (!reader.Done()) return Error("unknown argument '" + std::string(reader.Take()) + "'");
+    return options;
+}
+
 }  // namespace
 
 std::string_view Usage() {
@@ -209,6 +230,10 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (!arguments.empty() && arguments.front() == "outbox") {
         reader.Take();
         return ParseOutbox(reader);
+    }
+    if (!arguments.empty() && arguments.front() == "kiv") {
+        reader.Take();
+        return ParseKiv(reader);
     }
 
     RunOptions options;

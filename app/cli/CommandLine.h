@@ -67,11 +67,18 @@ struct OutboxOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
+// `lockup kiv dump FILE | write FILE`: the cross-promotion settings file as JSON, both ways.
+struct KivOptions {
+    enum class Action { Dump, Write };
+    Action action = Action::Dump;
+    std::filesystem::path file;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command =
-    std::variant<RunOptions, PrefsOptions, EconomyOptions, OutboxOptions, HelpRequest, VersionRequest>;
+using Command = std::variant<RunOptions, PrefsOptions, EconomyOptions, OutboxOptions, KivOptions, HelpRequest,
+                             VersionRequest>;
 
 struct CommandLineError {
     std::string message;  // names the offending argument

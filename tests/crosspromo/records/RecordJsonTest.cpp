@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadJsonCase{"number for a string", R"({"remoteSettings_KIV": {"admobGPNative": 5}})",
                     "remoteSettings_KIV.admobGPNative"},
-        BadJsonCase{"string for an integer",
-                    R"({"appsList": {"gameList": [{}, {"quantityVideo": "3"}]}})",
+        BadJsonCase{"string for an integer", R"({"appsList": {"gameList": [{}, {"quantityVideo": "3"}]}})",
                     "appsList.gameList[1].quantityVideo"},
         BadJsonCase{"fraction for an integer", R"({"appsList": {"gameList": [{"quantityVideo": 1.5}]}})",
                     "appsList.gameList[0].quantityVideo"},
