@@ -45,6 +45,12 @@ void KIV_Settings::OnEnable() {
     StartCoroutine(RunStartupChain(), "StartupChain");
 }
 
+void KIV_Settings::OnDisable() {
+    if (m_VideoDownload.IsValid() && !m_VideoDownload.isDone()) m_VideoDownload.Abort();
+    if (intAdStatus == AdStatus::Loading) intAdStatus = AdStatus::None;
+    m_MoreGamesInFlight = 0;
+}
+
 engine::Coroutine KIV_Settings::RunStartupChain() {
     std::optional<std::string> text;
 

@@ -86,6 +86,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Disabling stops the downloads under way, so none of them holds the next ones back.
+    void OnDisable() override;
 
 private:
     engine::Coroutine RunStartupChain();
@@ -118,6 +120,8 @@ private:
 
     // More-games icons still downloading: they count toward the cache's limit.
     int m_MoreGamesInFlight = 0;
+    // The interstitial video under way; stopped with the component, so that it cannot write its file later.
+    engine::net::WebRequest m_VideoDownload;
 };
 
 }  // namespace kiv

@@ -184,8 +184,9 @@ engine::Coroutine KIV_Settings::DownloadIcon(Ad_Details_Loaded& ad, CreativeType
 engine::Coroutine KIV_Settings::DownloadVideo(Ad_Details_Loaded& ad, CreativeType creativeType) {
     std::error_code ignored;
     std::filesystem::remove(InterstitialFile(Constants::VideoFormat), ignored);
-    const engine::net::WebRequest request = engine::Engine::Get().web().Download(
+    m_VideoDownload = engine::Engine::Get().web().Download(
         CreativeUrl(creativeType, ad, Constants::VideoFormat), InterstitialFile("Temp.mp4"), videoLimits);
+    const engine::net::WebRequest request = m_VideoDownload;
     co_await request;
     if (request.isNetworkOrHttpError()) {
         Log().Warning(TransportError(request));

@@ -68,6 +68,12 @@ TEST_F(CreativesTest, NativeVideosWalkTheGroupAndTheRotationOutlivesTheService) 
     EXPECT_EQ(names, (std::vector<std::string>{"BrickFall", "TinyFarm", "RoadRush", "BrickFall"}));
     EXPECT_EQ(Stored("lastNativeVideoLoaded"), 1);
     EXPECT_EQ(Stored("lastTargetADLoaded"), 0) << "each placement kind has a rotation of its own";
+
+    // A damaged store's negative index starts again at 0 too.
+    promo.world.engine().prefs().SetInt("lastNativeVideoLoaded", -3);
+    next.GetAdDetails(CreativeType::VideoNative, received.Handler());
+    EXPECT_EQ(received.ads.back().name, "BrickFall");
+    EXPECT_EQ(Stored("lastNativeVideoLoaded"), 1);
 }
 
 TEST_F(CreativesTest, ANativeVideoRecordPointsAtTheServerAndTheStorePage) {
@@ -153,6 +159,23 @@ TEST_F(CreativesTest, InterstitialVideosAlternateBetweenTwoLocalFiles) {
               testing_support::LoopbackContentServer::VideoBytes("VideoInterstitial/" + stem + ".mp4"))
         << "the first interstitial's file is untouched";
     EXPECT_FALSE(std::filesystem::exists(data / "VideoInterstitialTemp.mp4")) << "the download was moved";
+}
+
+// Disabling the service stops an interstitial download; once enabled again it prepares interstitials again.
+TEST_F(CreativesTest, AStoppedInterstitialDownloadDoesNotBlockTheNextOne) {
+    promo.server.Inject("VideoInterstitial/BrickFall.mp4", Fault::Slow);
+    promo.server.Inject("VideoInterstitial/BrickFall1.mp4", Fault::Slow);
+    kiv::KIV_Settings& service = StartedService();
+    service.GetAdDetails(CreativeType::VideoInterstitial, received.Handler());
+    promo.world.Step();
+    service.gameObject().SetActive(false);
+    service.gameObject().SetActive(true);
+    ASSERT_TRUE(promo.world.StepUntil([&] { return service.isInitialized; }));
+    service.GetAdDetails(CreativeType::VideoInterstitial, received.Handler());
+    ASSERT_TRUE(promo.world.StepUntil([&] { return !received.ads.empty(); }));
+    EXPECT_EQ(received.ads.size(), 1u) << "the stopped download hands nothing over";
+    EXPECT_EQ(received.ads[0].name, "TinyFarm");
+    EXPECT_EQ(received.ads[0].adStatus, AdStatus::Loaded);
 }
 
 // A failed download hands over a failed record and moves no file; the next success takes the file the
