@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/crosspromo/CrossPromotionPlacements.h"
 #include "content/data/ContentAddresses.h"
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterDebugOverlays(engine);
     RegisterItemContent(engine);
     RegisterVehicleTemplates(engine);
+    RegisterCrossPromotionTemplates(engine);
     LogDataErrors(engine.log(), RegisterAddressableContent(engine));
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/crosspromotion/CrossPromotionHooks.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 
@@ -172,8 +173,10 @@ void AdsManagerBase::ShowInterstitial(InterstitialShown i_InterstitialShown, std
         network->ShowInterstitial(m_InterstitialEventsDummy, false);
         return;
     }
-    // The cross-promotion video takes the place of a missing interstitial once it exists; a load is asked
-    // for.
+    // The cross-promotion video takes the place of the missing interstitial; the caller's callbacks are not
+    // called on this path.
+    if (auto* video = engine::Engine::Get().scenes().FindObjectOfType<IVideoInterstitial>())
+        video->ShowVideoInterstitial();
     LoadInterstitial();
 }
 
