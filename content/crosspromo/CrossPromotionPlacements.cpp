@@ -114,10 +114,10 @@ void BuildVideoInterstitial(engine::Scene& scene) {
     menu_style::Title(panel, "Panel Caption", "PLAY IT FREE", 20.0f, menu_style::k_BodySize,
                       menu_style::k_Gold);
     engine::ui::Button& install =
-        menu_style::BigButton(panel, "Install Button", "INSTALL", menu_style::k_Green, -130.0f);
+        menu_style::BigButton(panel, "Promo Install Button", "INSTALL", menu_style::k_Green, -130.0f);
     install.onClick += engine::Bind(&interstitial, &VelmoraSDKSlim::VideoInterstitial::OpenLink);
-    engine::ui::Button& close = menu_style::BigButton(panel, "Close Button", "CLOSE", menu_style::k_Grey,
-                                                      -290.0f, menu_style::k_SmallButton);
+    engine::ui::Button& close = menu_style::BigButton(panel, "Promo Close Button", "CLOSE",
+                                                      menu_style::k_Grey, -290.0f, menu_style::k_SmallButton);
     close.onClick += engine::Bind(&interstitial, &VelmoraSDKSlim::VideoInterstitial::CloseAd);
     panel.gameObject().SetActive(false);
 }
@@ -230,10 +230,10 @@ MG_Manager& BuildMoreGamesPanel(engine::Scene& scene) {
     tiles.gameObject().AddComponent<TileRow>();
     manager.adsPanel = &tiles;
     engine::ui::Button& install =
-        menu_style::BigButton(safe, "Install Button", "INSTALL", menu_style::k_Green, -470.0f);
+        menu_style::BigButton(safe, "More Games Install Button", "INSTALL", menu_style::k_Green, -470.0f);
     install.onClick += engine::Bind(&manager, &MG_Manager::OpenUrl);
-    engine::ui::Button& close = menu_style::BigButton(safe, "Close Button", "CLOSE", menu_style::k_Grey,
-                                                      -640.0f, menu_style::k_SmallButton);
+    engine::ui::Button& close = menu_style::BigButton(safe, "More Games Close Button", "CLOSE",
+                                                      menu_style::k_Grey, -640.0f, menu_style::k_SmallButton);
     close.onClick += engine::Bind(&manager, &MG_Manager::CloseAd);
     return manager;
 }
