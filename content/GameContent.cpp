@@ -9,6 +9,7 @@
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/VideoDemoScene.h"
 #include "content/sounds/GameSound.h"
 #include "content/ui/GameSprites.h"
 #include "content/vehicles/PickupTruck.h"
@@ -32,6 +33,7 @@ void RegisterGameContent(engine::Engine& engine) {
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);
+    engine.scenes().Register(kVideoDemoSceneIndex, "VideoDemo", BuildVideoDemoScene);
 }
 
 }  // namespace content

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilders.h"
-#include "engine/video/VideoPlayer.h"
 
 namespace content {
 
@@ -152,27 +151,6 @@ void BuildFills(engine::Transform& panel) {
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetLink(radial.LifetimeToken());
 }
-// A sample promo video playing in a loop into its player's texture, under the camera's view.
-void BuildVideo(engine::Transform& canvas) {
-    engine::ui::RawImage& screen = engine::ui::MakeRawImage(canvas, "Video", nullptr, {480.0f, 270.0f});
-    auto& player = screen.gameObject().AddComponent<engine::video::VideoPlayer>();
-    player.SetUrl(
-        (engine::Engine::Get().resources().AssetsRoot() / "crosspromo/KIV/VideoInterstitial/RoadRush.mp4")
-            .string());
-    player.SetIsLooping(true);
-    player.Play();
-    screen.SetTexture(&player.texture());
-    RectTransform& rect = RectOf(screen);
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({1.0f, 1.0f});
-    rect.SetAnchoredPosition({-32.0f, -372.0f});
-    engine::ui::Text& caption = engine::ui::Label(screen.transform(), "Caption", "Video into a texture", 20);
-    RectTransform& captionRect = RectOf(caption);
-    captionRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    captionRect.SetPivot({0.5f, 1.0f});
-    captionRect.SetAnchoredPosition({0.0f, -6.0f});
-    captionRect.SetSizeDelta({0.0f, 28.0f});
-}
 }  // namespace
 
 void BuildDemoInterface(engine::Scene& scene, const engine::Texture& topView) {
@@ -208,7 +186,6 @@ void BuildDemoInterface(engine::Scene& scene, const engine::Texture& topView) {
     captionRect.SetPivot({0.5f, 1.0f});
     captionRect.SetAnchoredPosition({0.0f, -6.0f});
     captionRect.SetSizeDelta({0.0f, 28.0f});
-    BuildVideo(canvas.transform());
 }
 
 }  // namespace content

@@ -26,8 +26,9 @@ class VideoDecoder;
 class DecodeWorker {
 public:
     static constexpr std::size_t kQueuedFrames = 4;
-    // The most sound the worker decodes ahead of the mix, in mixer frames (one second).
-    static constexpr std::size_t kSoundAheadFrames = 48000;
+    // The most sound the worker decodes ahead of the mix, in mixer frames (two seconds): more than a file
+    // interleaves its sound ahead of its pictures.
+    static constexpr std::size_t kSoundAheadFrames = 96000;
 
     enum class Phase {
         Opening,   // opening the video and decoding its first picture

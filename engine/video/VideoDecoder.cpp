@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioStream.h"
@@ -13,6 +14,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -92,6 +94,14 @@ bool IsCutShort(AVFormatContext& format, const AVStream& stream) {
     return last != nullptr && last->pos + last->size > size;
 }
 
+// A stream the container names without saying what it holds: its description was cut off.
+bool HasUndescribedStream(const AVFormatContext& format) {
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        if (format.streams[i]->codecpar->codec_id == AV_CODEC_ID_NONE) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct VideoDecoder::Contexts {
@@ -114,6 +124,10 @@ VideoDecoder::~VideoDecoder() = default;
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const VideoLocation& location,
                                                  const std::atomic<bool>& abort, bool wantAudio,
                                                  std::string& failure) {
+    // The reason a video fails is told through the player; FFmpeg's own messages would only repeat it on
+    // standard error.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     auto contexts = std::make_unique<Contexts>();
     AVFormatContext* format = avformat_alloc_context();
     format->interrupt_callback = {&AbortRequested, const_cast<std::atomic<bool>*>(&abort)};
@@ -125,8 +139,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const VideoLocation& location,
     int result = avformat_open_input(&format, location.url.c_str(), nullptr, &rawOptions);
     std::unique_ptr<AVDictionary, DictionaryFreer> options(rawOptions);
     if (result < 0) {  // the context is freed by the failed open
-        failure =
-            result == AVERROR_EXIT ? "opening was cancelled" : "is not a video (" + ErrorText(result) + ")";
+        failure = result == AVERROR_EXIT          ? "was not opened: cancelled"
+                  : result == AVERROR_INVALIDDATA ? "is not a video (" + ErrorText(result) + ")"
+                                                  : "cannot be opened (" + ErrorText(result) + ")";
         return nullptr;
     }
     contexts->format.reset(format);
@@ -136,7 +151,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const VideoLocation& location,
     }
     contexts->videoStream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (contexts->videoStream < 0) {
-        failure = "has no video stream";
+        failure = HasUndescribedStream(*format) ? "is cut short or damaged" : "has no video stream";
         return nullptr;
     }
     const AVStream& stream = *format->streams[contexts->videoStream];

@@ -31,6 +31,7 @@ void VideoPlayer::SetIsLooping(bool looping) {
 }
 
 void VideoPlayer::Prepare() {
+    if (m_IsPrepared) m_AnnouncePrepared = true;  // told again, so a caller that asks always hears back
     if (m_Worker != nullptr || !m_PendingFailure.empty()) return;
     m_LastError.clear();
     std::string refusal;
@@ -41,7 +42,7 @@ void VideoPlayer::Prepare() {
         m_PendingFailure = refusal;
         return;
     }
-    if (AudioSystem::Current() != nullptr)
+    if (m_AudioOutputMode == VideoAudioOutputMode::Direct && AudioSystem::Current() != nullptr)
         m_Sound = std::make_shared<AudioStream>("video " + m_Url, DecodeWorker::kSoundAheadFrames);
     m_Worker = std::make_unique<DecodeWorker>(std::move(*location), m_Sound, m_IsLooping);
 }
@@ -81,6 +82,7 @@ void VideoPlayer::Reset() {
     m_IsPlaying = false;
     m_PlayWhenPrepared = false;
     m_ReachedEnd = false;
+    m_AnnouncePrepared = false;
 }
 
 void VideoPlayer::OnDisable() {
@@ -100,7 +102,7 @@ void VideoPlayer::StartSound() {
 void VideoPlayer::Fail(const std::string& failure) {
     Reset();
     m_LastError = failure;
-    Engine::Get().log().Warning("The video '" + m_Url + "' cannot be played: " + failure);
+    Engine::Get().log().Warning("A video cannot be played: " + failure);
     errorReceived.Raise(*this, m_LastError);
 }
 
@@ -141,7 +143,12 @@ void VideoPlayer::Update() {
     if (m_Worker == nullptr) return;
     const DecodeWorker::Phase phase = m_Worker->phase();
     if (phase == DecodeWorker::Phase::Failed) {
-        Fail(m_Worker->Poll().failure);
+        Fail("'" + m_Url + "' " + m_Worker->Poll().failure);
+        return;
+    }
+    if (m_AnnouncePrepared) {
+        m_AnnouncePrepared = false;
+        prepareCompleted.Raise(*this);
         return;
     }
     if (!m_IsPrepared) {

@@ -15,6 +15,9 @@ class AudioStream;
 
 namespace engine::video {
 
+// Where a video's sound goes: straight into the mixer, or nowhere (not decoded at all).
+enum class VideoAudioOutputMode { None, Direct };
+
 class DecodeWorker;
 struct VideoFrame;
 
@@ -38,8 +41,12 @@ public:
     // and playback slows down instead.
     bool skipOnDrop() const { return m_SkipOnDrop; }
     void SetSkipOnDrop(bool skip) { m_SkipOnDrop = skip; }
+    // Read when preparing.
+    VideoAudioOutputMode audioOutputMode() const { return m_AudioOutputMode; }
+    void SetAudioOutputMode(VideoAudioOutputMode mode) { m_AudioOutputMode = mode; }
 
-    // Opens the source and decodes its first picture off the main thread; nothing when prepared or preparing.
+    // Opens the source and decodes its first picture off the main thread. A player already preparing goes on;
+    // one already prepared tells `prepareCompleted` again on the next frame.
     void Prepare();
     // Plays from where it is, preparing first when needed.
     void Play();
@@ -87,6 +94,7 @@ private:
     std::string m_Url;
     bool m_IsLooping = false;
     bool m_SkipOnDrop = true;
+    VideoAudioOutputMode m_AudioOutputMode = VideoAudioOutputMode::Direct;
     Texture m_Texture;
     std::unique_ptr<DecodeWorker> m_Worker;
     std::shared_ptr<AudioStream> m_Sound;
@@ -100,6 +108,7 @@ private:
     bool m_IsPlaying = false;
     bool m_PlayWhenPrepared = false;
     bool m_ReachedEnd = false;
+    bool m_AnnouncePrepared = false;  // Prepare was asked of a prepared player
 };
 
 }  // namespace engine::video

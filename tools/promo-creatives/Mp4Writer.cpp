@@ -58,14 +58,17 @@ float TuneAt(double seconds) {
                               std::sin(2.0 * std::numbers::pi * kNotes[note] * seconds));
 }
 
-// Sends `frame` (null to flush) and writes every packet the encoder gives back.
+// Sends `frame` (null to flush) and writes every packet the encoder gives back, each lasting `duration` in
+// the codec's time base.
 void Encode(AVFormatContext& output, AVCodecContext& codec, AVStream& stream, AVFrame* frame,
-            AVPacket& packet) {
+            AVPacket& packet, std::int64_t duration) {
     Check(avcodec_send_frame(&codec, frame), "encoding");
     for (;;) {
         const int result = avcodec_receive_packet(&codec, &packet);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
         Check(result, "encoding");
+        // Without a duration the last packet would last nothing, and the file's edit list would cut it.
+        if (packet.duration == 0) packet.duration = duration;
         av_packet_rescale_ts(&packet, codec.time_base, stream.time_base);
         packet.stream_index = stream.index;
         Check(av_interleaved_write_frame(&output, &packet), "writing");
@@ -140,9 +143,9 @@ void WritePictures(AVFormatContext& output, AVCodecContext& video, AVStream& str
         const int strides[1] = {picture.width() * 3};
         sws_scale(scaler.get(), rows, strides, 0, spec.height, yuv->data, yuv->linesize);
         yuv->pts = i;
-        Encode(output, video, stream, yuv.get(), packet);
+        Encode(output, video, stream, yuv.get(), packet, 1);
     }
-    Encode(output, video, stream, nullptr, packet);
+    Encode(output, video, stream, nullptr, packet, 1);
 }
 
 void WriteSound(AVFormatContext& output, AVCodecContext& audio, AVStream& stream, AVPacket& packet,
@@ -160,9 +163,9 @@ void WriteSound(AVFormatContext& output, AVCodecContext& audio, AVStream& stream
         for (int i = 0; i < audio.frame_size; ++i)
             samples[i] = at + i < total ? TuneAt(static_cast<double>(at + i) / kSampleRate) : 0.0f;
         sound->pts = at;
-        Encode(output, audio, stream, sound.get(), packet);
+        Encode(output, audio, stream, sound.get(), packet, audio.frame_size);
     }
-    Encode(output, audio, stream, nullptr, packet);
+    Encode(output, audio, stream, nullptr, packet, audio.frame_size);
 }
 
 }  // namespace

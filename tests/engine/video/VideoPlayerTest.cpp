@@ -92,6 +92,9 @@ TEST_F(VideoPlayerTest, PreparingOpensTheVideoAndShowsItsFirstPicture) {
     world.Step(30);
     EXPECT_EQ(player.frame(), 0) << "a prepared player holds its first picture until played";
     EXPECT_EQ(prepared, 1) << "prepared is told once";
+    player.Prepare();
+    world.Step();
+    EXPECT_EQ(prepared, 2) << "asked again, a prepared player says so again";
 }
 
 TEST_F(VideoPlayerTest, PicturesFollowTheClockAndTheEndIsToldOnce) {
@@ -112,7 +115,7 @@ TEST_F(VideoPlayerTest, PicturesFollowTheClockAndTheEndIsToldOnce) {
     ASSERT_TRUE(world.StepUntil([&] { return loopPoints > 0; }));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.frame(), 74) << "the last of 75 pictures stays up";
-    EXPECT_GE(player.time(), 3.0);
+    EXPECT_GE(player.time() + 1e-6, 3.0);
     world.Step(60);
     EXPECT_EQ(loopPoints, 1);
 }
@@ -123,7 +126,7 @@ TEST_F(VideoPlayerTest, LoopingStartsAgainAndTellsEachEnd) {
     player.Play();
     ASSERT_TRUE(world.StepUntil([&] { return loopPoints >= 2 || errors > 0; })) << error;
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_GE(player.time(), 6.0);
+    EXPECT_GE(player.time() + 1e-6, 6.0);
     PlayFrames(1);
     EXPECT_LT(player.frame(), 75);
     EXPECT_EQ(player.frame(), static_cast<long>(std::floor((player.time() - 6.0 + 1e-6) * kSampleFrameRate)))
@@ -132,7 +135,7 @@ TEST_F(VideoPlayerTest, LoopingStartsAgainAndTellsEachEnd) {
     player.SetIsLooping(false);
     ASSERT_TRUE(world.StepUntil([&] { return !player.isPlaying(); }));
     EXPECT_LE(loopPoints, 4);
-    EXPECT_GE(player.time(), 9.0) << "ends at the end of the pass that was running";
+    EXPECT_GE(player.time() + 1e-6, 9.0) << "ends at the end of the pass that was running";
 }
 
 struct DropCase {
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::filesystem::path& folder) {
                         return testing_support::WriteBytes(folder / "a.mp4", "{\"gameList\": []}").string();
                     },
-                    "is not a video"},
+                    "a.mp4' is not a video"},
         FailureCase{"CutShort",
                     [](const std::filesystem::path& folder) {
                         const std::string bytes = testing_support::ReadBytes(SampleVideo());
@@ -253,20 +256,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                            bytes.substr(0, bytes.size() / 2))
                             .string();
                     },
-                    "is cut short"},
+                    "cut.mp4' is cut short"},
         FailureCase{
             "HeaderOnly",
             [](const std::filesystem::path& folder) {
                 const std::string bytes = testing_support::ReadBytes(SampleVideo());
                 return testing_support::WriteBytes(folder / "head.mp4", bytes.substr(0, 200)).string();
             },
-            "is not a video"},
+            "head.mp4' is cut short or damaged"},
         FailureCase{"SoundOnly",
                     [](const std::filesystem::path&) { return testing_support::SoundOnlyFile().string(); },
                     "has no video stream"},
         FailureCase{"Missing",
                     [](const std::filesystem::path& folder) { return (folder / "none.mp4").string(); },
-                    "is not a video (No such file or directory)"},
+                    "none.mp4' cannot be opened (No such file or directory)"},
         FailureCase{"RefusedScheme",
                     [](const std::filesystem::path&) { return std::string("ftp://host/a.mp4"); },
                     "'ftp' is not supported"},
