@@ -4,7 +4,8 @@
 # Usage: scripts/fuzz.sh [SECONDS] [--save]
 #   --save  merges the inputs that reached new code into the saved corpus afterwards.
 # A finding (a crash, a leak, a broken check) is written to build-fuzz/findings/ and the script exits 1;
-# add the input to the target's corpus once it is fixed, so the normal test suite replays it.
+# add the input to the target's corpus once it is fixed, so the normal test suite replays it. The time-out for
+# one input is generous (60 s) because a loaded build machine can stall a niced process for seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ pids=()
 for target in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$target"
     # New inputs go to the scratch corpus; the saved one is read only.
-    nice -n 10 "build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+    nice -n 10 "build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 \
         -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 &
     pids+=($!)

@@ -1,6 +1,8 @@
 #include "crosspromo/nrbf/KivGraphForm.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "crosspromo/nrbf/KivSchema.h"
@@ -44,6 +46,19 @@ std::string Join(const std::string& path, std::string_view key) {
 
 ordered_json NormaliseRecord(const ordered_json& json, const ClassSchema& schema, const std::string& path);
 
+// Tools that write every number with a fraction (3.0) still mean an integer.
+std::optional<std::int32_t> AsInt32(const ordered_json& json) {
+    if (!json.is_number()) return std::nullopt;
+    const double number = json.get<double>();
+    if (std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    if (json.is_number_float()) return static_cast<std::int32_t>(number);
+    return json.is_number_unsigned() ? static_cast<std::int32_t>(json.get<std::uint64_t>())
+                                     : static_cast<std::int32_t>(json.get<std::int64_t>());
+}
+
 ordered_json NormaliseString(const ordered_json& json, const std::string& path) {
     if (!json.is_null() && !json.is_string()) Fail(path, "expected a string or null, got " + Describe(json));
     return json;
@@ -55,14 +70,9 @@ ordered_json NormaliseMember(const ordered_json* json, const MemberSchema& membe
             return json == nullptr ? ordered_json("") : NormaliseString(*json, path);
         case MemberKind::Int32: {
             if (json == nullptr) return 0;
-            const bool fits =
-                json->is_number_integer() &&
-                (json->is_number_unsigned()
-                     ? json->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                     : json->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                           json->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
-            if (!fits) Fail(path, "expected a 32-bit integer, got " + json->dump());
-            return json->get<std::int32_t>();
+            const std::optional<std::int32_t> number = AsInt32(*json);
+            if (!number) Fail(path, "expected a 32-bit integer, got " + json->dump());
+            return *number;
         }
         case MemberKind::Record:
             if (json != nullptr && json->is_null()) return nullptr;

@@ -70,7 +70,7 @@ public:
         return rootId;
     }
 
-    std::unordered_map<std::int32_t, Object>& Objects() { return m_Objects; }
+    const std::unordered_map<std::int32_t, Object>& Objects() const { return m_Objects; }
 
 private:
     void CountRecord() {

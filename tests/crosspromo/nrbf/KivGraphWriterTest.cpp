@@ -78,6 +78,7 @@ TEST(KivGraphWriter, RefusesJsonOfTheWrongShapeNamingTheKey) {
         {R"({"appsList": {"gameList": [{"quantityVideo": 2147483648}]}})",
          "appsList.gameList[0].quantityVideo"},
         {R"({"appsList": {"gameList": [{"quantityVideo": null}]}})", "appsList.gameList[0].quantityVideo"},
+        {R"({"appsList": {"gameList": [{"quantityVideo": 2.5}]}})", "appsList.gameList[0].quantityVideo"},
         {R"({"creativeGroup": {"appNames_GP": "A"}})", "creativeGroup.appNames_GP"},
         {R"({"moreGamesGroup": {"appNames_IOS": [true]}})", "moreGamesGroup.appNames_IOS[0]"},
         {R"({"creativeGroup": 5})", "creativeGroup"},
@@ -87,6 +88,13 @@ TEST(KivGraphWriter, RefusesJsonOfTheWrongShapeNamingTheKey) {
         EXPECT_TRUE(written.bytes.empty()) << text;
         EXPECT_NE(written.error.find(key), std::string::npos) << text << ": " << written.error;
     }
+}
+
+TEST(KivGraphWriter, TakesAWholeNumberWrittenWithAFraction) {
+    const GraphForm form =
+        NormaliseKivGraph(ordered_json::parse(R"({"appsList": {"gameList": [{"quantityVideo": 3.0}]}})"));
+    ASSERT_TRUE(form.graph) << form.error;
+    EXPECT_EQ((*form.graph)["appsList"]["gameList"][0]["quantityVideo"], 3);
 }
 
 }  // namespace
