@@ -132,7 +132,9 @@ engine::GameObject* BuildNativeTile(engine::Transform& menus) {
         .SetSizeDelta({k_TileVideo.x + 40.0f, k_TileVideo.y + 150.0f});
     auto& native = root.gameObject().AddComponent<VelmoraSDKSlim::SetNativeAd>();
     auto& player = root.gameObject().AddComponent<engine::video::VideoPlayer>();
+    // A tile in a menu plays on, silently.
     player.SetIsLooping(true);
+    player.SetAudioOutputMode(engine::video::VideoAudioOutputMode::None);
     native.videoPlayer = &player;
 
     engine::ui::Image& holder = MakeRoundedPanel(root, "Ad Holder", menu_style::k_Card,
@@ -240,22 +242,23 @@ MG_Manager& BuildMoreGamesPanel(engine::Scene& scene) {
 
 // The settings screen's button to the more-games panel, under the settings card. Opening the settings fills
 // the panel's tiles, so that the button finds them ready.
+class MoreGamesButton : public engine::Component {
+protected:
+    void OnEnable() override {
+        if (!MG_Manager::IsInstanceNull()) MG_Manager::Instance().InitMG_Ads();
+    }
+};
+
 void BuildMoreGamesButton(engine::Transform& menus) {
     engine::Transform* settings = engine::ui::FindDeepChild(menus, "Screen_Settings");
     engine::Transform* card = settings != nullptr ? engine::ui::FindDeepChild(*settings, "Card") : nullptr;
     if (card == nullptr) return;
     engine::ui::Button& button = menu_style::BigButton(*card, "More Games Button", "MORE GAMES",
                                                        menu_style::k_Gold, -590.0f, {420.0f, 100.0f});
+    button.gameObject().AddComponent<MoreGamesButton>();
     button.onClick.Add([] {
         if (!MG_Manager::IsInstanceNull()) MG_Manager::Instance().Show_MoreGameAd();
     });
-    if (engine::Transform* opener = engine::ui::FindDeepChild(menus, "SettingsButton")) {
-        if (auto* open = opener->gameObject().GetComponent<engine::ui::Button>()) {
-            open->onClick.Add([] {
-                if (!MG_Manager::IsInstanceNull()) MG_Manager::Instance().InitMG_Ads();
-            });
-        }
-    }
 }
 }  // namespace
 

@@ -106,8 +106,6 @@ void VideoInterstitial::OnLoopPointReached(engine::video::VideoPlayer& player) {
     if (anim) anim->SetTrigger(PromoPanelAnimation::EnablePanel);
 }
 
-void VideoInterstitial::OnPrepareCompleted(engine::video::VideoPlayer& /*player*/) {}
-
 void VideoInterstitial::OpenLink() {
     if (!ad_) return;
     const CreativeReport report = CreativeReport::Of(*ad_);

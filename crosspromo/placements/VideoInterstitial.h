@@ -55,7 +55,6 @@ public:
     void CloseAd();
     void onOpenStoreLinkGenerated(const std::string& link);
     void OnLoopPointReached(engine::video::VideoPlayer& player);
-    void OnPrepareCompleted(engine::video::VideoPlayer& player);
 
 protected:
     void Start() override;

@@ -14,6 +14,7 @@
 #include "platform/consent/ConsentClient.h"
 #include "platform/consent/TcfConsentStore.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/menus/manager/MenuManager.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(CrossPromotionGlTest, TheNativeTileThePromoVideoWithItsEndPanelAndTheMore
     auto* native = world.engine().scenes().FindObjectOfType<VelmoraSDKSlim::SetNativeAd>(true);
     ASSERT_NE(native, nullptr);
     ASSERT_TRUE(world.StepUntil([&] { return native->adHolder && native->adHolder->activeInHierarchy(); }));
-    world.StepSeconds(1.0);
+    world.StepSeconds(5.0);  // the studio's splash fades off the town
     EXPECT_TRUE(Screenshot("crosspromo-native-tile.png"));
 
     auto& interstitial = VelmoraSDKSlim::VideoInterstitial::Instance();
@@ -81,7 +82,7 @@ TEST_F(CrossPromotionGlTest, TheNativeTileThePromoVideoWithItsEndPanelAndTheMore
     world.Step(2);
     EXPECT_FALSE(IsOverlayShown(*interstitial.canvasGroup));
 
-    Click("SettingsButton");
+    VelmoraSDKSlim::MenuManagerV1::MenuManager::Instance().OpenMenuScreen("Screen_Settings");
     world.Step(2);
     MG_Manager& panel = MG_Manager::Instance();
     ASSERT_TRUE(world.StepUntil([&] { return panel.iscashed; }));

@@ -121,14 +121,16 @@ TEST_F(MoreGamesPanelTest, OpensOnEveryThirdOnlineRequestAndCyclesThroughItsTile
     EXPECT_EQ(game.AppsFlyerCalls("attributeAndOpenStore").back()["args"]["parameters"]["custom_para"],
               "VideoMoreGames");
 
+    // Each watched tile lets its app go and takes a new one from the service's cache.
+    ASSERT_TRUE(game.world().StepUntil([&] { return game.service->moreGames_Ads.size() >= 3; }));
+    const std::size_t cached = game.service->moreGames_Ads.size();
     panel->CloseAd();
     EXPECT_FALSE(IsOverlayShown(*group));
     EXPECT_EQ(Selected(), -1);
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(game.service->moreGames_Ads.size(), cached - 3);
+    for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(Tile(i).isWatched) << i;
-        EXPECT_FALSE(Tile(i).ad_data) << "a watched tile lets its app go: " << i;
-    }
-    ASSERT_TRUE(game.world().StepUntil([&] { return AllTilesHoldApps(); })) << "and asks for a new one";
+    EXPECT_TRUE(AllTilesHoldApps());
 }
 
 }  // namespace

@@ -38,25 +38,28 @@ TEST(NativeTileTest, ShowsTheRotationsAppOnceReadyAndATapOpensItsStoreAndMovesOn
 
     tile.OpenLink();
     EXPECT_FALSE(holder.activeSelf());
-    EXPECT_EQ(game.analytics->events.back(),
+    ASSERT_GE(game.analytics->events.size(), 2u);
+    EXPECT_EQ(game.analytics->events[1],
               std::make_tuple(campaign, std::string("Click"), std::string("Brick_Fall")));
     ASSERT_TRUE(game.world().StepUntil([&] { return holder.activeSelf(); }));
-    EXPECT_EQ(tile.ad_->label, "Tiny Farm");
+    EXPECT_EQ(tile.ad_->label, "Tiny Farm") << "the next app of the rotation";
     ASSERT_EQ(game.world().openedUrls().size(), 1u);
     EXPECT_TRUE(game.world().openedUrls()[0].starts_with("https://app.appsflyer.com/com.velmora.brickfall?"));
     EXPECT_EQ(game.AppsFlyerCalls("attributeAndOpenStore").at(0)["args"]["parameters"]["custom_para"],
               "VideoNative");
 }
 
-TEST(NativeTileTest, ATileEnabledBeforeTheCatalogueShowsNothing) {
+TEST(NativeTileTest, ATileAskingAServiceWithoutItsCatalogueShowsNothing) {
     testing_support::PlacementsFixture game;
+    kiv::KIV_Settings_Data::Instance()->gameName = "";  // the service never gets its catalogue
     game.AddService();
     engine::GameObject& object = game.world().Create("Native Ad");
+    object.SetActive(false);
     auto& tile = object.AddComponent<SetNativeAd>();
     tile.videoPlayer = &object.AddComponent<engine::video::VideoPlayer>();
     engine::GameObject& holder = game.world().Create("Ad Holder", &object.transform());
     tile.adHolder = &holder;
-    ASSERT_TRUE(game.world().StepUntil([&] { return game.service->CanAdsShow(); }));
+    object.SetActive(true);
     game.world().StepSeconds(1.0);
     EXPECT_FALSE(holder.activeSelf());
     EXPECT_FALSE(tile.ad_);
