@@ -15,7 +15,7 @@ namespace testing_support {
 class CrossPromotionWorld {
 public:
     // Tight limits, so that the slow and oversized faults of the server trip them.
-    static constexpr double kTimeoutSeconds = 0.5;
+    static constexpr double kTimeoutSeconds = 1.0;
     static constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 
     CrossPromotionWorld() : m_Settings(*kiv::KIV_Settings_Data::Instance()), m_Saved(m_Settings) {

@@ -30,7 +30,7 @@ public:
         CutShort,     // promises more bytes than it sends
         Oversized,    // a body of kOversizedBytes
     };
-    static constexpr double kSlowSeconds = 1.5;
+    static constexpr double kSlowSeconds = 2.5;
     static constexpr std::size_t kOversizedBytes = 64 * 1024;
 
     LoopbackContentServer() : m_SmallIcon(Picture(16)), m_MediumIcon(Picture(32)) {
