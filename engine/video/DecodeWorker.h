@@ -55,7 +55,6 @@ public:
     // Only the phase, without copying the rest.
     Phase phase() const;
     FrameQueue& frames() { return *m_Frames; }
-    bool hasFrames() const { return m_Frames != nullptr; }
     // Whether the next end of the video goes back to the start.
     void SetLooping(bool looping) { m_Looping.store(looping); }
 

@@ -143,7 +143,8 @@ struct DropCase {
     long (*expected)(int steps);  // the picture shown after that many steps of 0.1 s (2.5 pictures each)
 };
 
-class VideoPlayerDropTest : public VideoPlayerTest, public testing::WithParamInterface<DropCase> {};
+// A world of its own, stepped in frames of 0.1 s, longer than a picture lasts.
+class VideoPlayerDropTest : public testing::TestWithParam<DropCase> {};
 
 TEST_P(VideoPlayerDropTest, LatePicturesAreDroppedOrTheClockWaits) {
     TestWorld slow({.frameSeconds = 0.1});
