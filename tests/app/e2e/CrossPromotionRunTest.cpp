@@ -36,8 +36,9 @@ TEST(CrossPromotionRunTest, AFreshRunKeepsTheShippedCatalogueAndItsAdUnits) {
     bool nativeImpression = false;
     for (std::string line; std::getline(appsFlyer, line);) {
         const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
-        nativeImpression = nativeImpression || (record.value("call", "") == "recordCrossPromoteImpression" &&
-                                                record["args"].value("campaign", "").starts_with("VideoNative"));
+        nativeImpression =
+            nativeImpression || (record.value("call", "") == "recordCrossPromoteImpression" &&
+                                 record["args"].value("campaign", "").starts_with("VideoNative"));
     }
     EXPECT_TRUE(nativeImpression);
 }
