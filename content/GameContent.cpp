@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/crosspromo/CrossPromotionPlacements.h"
 #include "content/data/ContentAddresses.h"
 #include "content/debug/DebugOverlays.h"
 #include "content/hud/GameHud.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/VideoDemoScene.h"
 #include "content/sounds/GameSound.h"
 #include "content/ui/GameSprites.h"
 #include "content/vehicles/PickupTruck.h"
@@ -26,10 +28,12 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterDebugOverlays(engine);
     RegisterItemContent(engine);
     RegisterVehicleTemplates(engine);
+    RegisterCrossPromotionTemplates(engine);
     LogDataErrors(engine.log(), RegisterAddressableContent(engine));
     engine.scenes().Register(kSplashSceneIndex, "Splash", BuildSplashScene);
     engine.scenes().Register(kGameSceneIndex, "Game", BuildGameScene);
     engine.scenes().Register(kDemoSceneIndex, "Demo", BuildDemoScene);
+    engine.scenes().Register(kVideoDemoSceneIndex, "VideoDemo", BuildVideoDemoScene);
 }
 
 }  // namespace content

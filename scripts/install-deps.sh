@@ -11,6 +11,7 @@ packages=(
     libsdl2-dev
     libcurl4-openssl-dev libcpp-httplib-dev
     libstb-dev fonts-dejavu-core
+    libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
     libegl1 libgles2
     clang libclang-rt-14-dev

@@ -25,6 +25,7 @@ constexpr std::string_view kUsage =
     "  window options: --gles (OpenGL ES 3.0 context), --size WxH (pixels; also headless),\n"
     "                  --safe-area L,T,R,B (pixels a notch hides at each edge; also headless)\n"
     "  lockup --demo                            the showcase scene: lit shapes, every widget, sounds\n"
+    "  lockup --video-demo                      the video showcase: the sample promo videos playing\n"
     "  lockup --bench [--frames N] [--seed N] [--data-dir DIR]\n"
     "  lockup prefs dump | get KEY | clear [--data-dir DIR]\n"
     "  lockup prefs set KEY int|float|string VALUE [--data-dir DIR]\n"
@@ -294,6 +295,9 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             bench = true;
         } else if (argument == "--demo") {
             options.demo = true;
+        } else if (argument == "--video-demo") {
+            options.demo = true;
+            options.videoDemo = true;
         } else if (argument == "--autoplay") {
             options.autoplay = true;
         } else if (argument == "--screenshot") {
@@ -375,10 +379,14 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     }
     if (atGiven && !screenshot) return Error("--at needs --screenshot");
     if (options.autoplay && (bench || screenshot || options.demo)) {
-        const char* other = bench ? "--bench" : screenshot ? "--screenshot" : "--demo";
+        const char* other = bench               ? "--bench"
+                            : screenshot        ? "--screenshot"
+                            : options.videoDemo ? "--video-demo"
+                                                : "--demo";
         return Error(std::string("--autoplay cannot be combined with ") + other);
     }
-    if (bench && options.demo) return Error("--demo is not a --bench option");
+    if (bench && options.demo)
+        return Error(std::string(options.videoDemo ? "--video-demo" : "--demo") + " is not a --bench option");
     if (options.gles && (headless || bench)) {
         return Error(std::string("--gles needs a window, so it cannot be combined with ") +
                      (headless ? "--headless" : "--bench"));

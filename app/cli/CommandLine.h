@@ -31,6 +31,8 @@ struct RunOptions {
     long benchFrames = 600;
     // The showcase scene of the engine's widgets, meshes and sounds instead of the game.
     bool demo = false;
+    // The video showcase (a kind of demo): the sample promo videos playing.
+    bool videoDemo = false;
     // The bot plays the game through the player's inputs (headless, or in the window for anyone to watch).
     bool autoplay = false;
     std::filesystem::path screenshotFile;

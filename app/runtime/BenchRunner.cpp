@@ -21,9 +21,10 @@
 namespace app {
 
 namespace {
-// Frames run before measuring, so that start-up work and first-frame allocations are over: ten seconds of
-// game time, in which the clock has shown every digit and the text caches hold its glyphs.
-constexpr long kWarmUpFrames = 600;
+// Frames run before measuring, so that start-up work and first-frame allocations are over: twenty seconds of
+// game time, in which the clock has shown every digit, the text caches hold its glyphs and the promo video
+// that the cross-promotion fetches 10 s in has been downloaded and prepared.
+constexpr long kWarmUpFrames = 1200;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 double Percentile(std::vector<double> values, double fraction) {

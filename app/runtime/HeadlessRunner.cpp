@@ -34,7 +34,7 @@ int RunHeadless(const RunOptions& options) {
     GameHost host(ResolveDataDirectory(options.dataDirectory), seed);
     UseContentServer(options.contentUrl);
     ApplyScreenOptions(options, host.engine().screen(), true);
-    host.engine().scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
+    host.engine().scenes().LoadScene(content::FirstSceneIndex(options.demo, options.videoDemo));
     const long ran = host.RunFrames(frames, frameSeconds);
     if (const std::optional<int> unusable = EndForUnusableGameData(host.engine())) return *unusable;
 

@@ -109,7 +109,7 @@ int RunInWindow(const RunOptions& options) {
         bot = std::make_unique<autoplay::AutoplayBot>(
             engine, std::cout, autoplay::WinAndSellPlan(), autoplay::AutoplayBot::kDefaultRunLimit,
             options.touchOnly ? autoplay::Hands::TouchOnly : autoplay::Hands::KeysAndTouch);
-    engine.scenes().LoadScene(options.demo ? content::kDemoSceneIndex : content::kSplashSceneIndex);
+    engine.scenes().LoadScene(content::FirstSceneIndex(options.demo, options.videoDemo));
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);
     if (const std::optional<int> unusable = EndForUnusableGameData(engine)) return *unusable;

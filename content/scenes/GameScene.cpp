@@ -5,6 +5,7 @@
 #include "boot/consent/ConsentButton.h"
 #include "boot/consent/ConsentManager.h"
 #include "content/auctions/AuctionCatalogueLoader.h"
+#include "content/crosspromo/CrossPromotionPlacements.h"
 #include "content/data/ClockSettings.h"
 #include "content/data/DataFile.h"
 #include "content/data/GameDataStatus.h"
@@ -161,11 +162,12 @@ void BuildManagers(engine::Scene& scene) {
 
 // The cross-promotion service downloads the studio's catalogue as the scene starts; its facade then hands the
 // ad-unit ids to the ad networks.
-void BuildCrossPromotion(engine::Scene& scene) {
+kiv::KIV_Settings& BuildCrossPromotion(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("CrossPromotion");
     auto& service = root.AddComponent<kiv::KIV_Settings>();
     scene.CreateGameObject("KIV_Ads", &root.transform()).AddComponent<KIV_Ads>().KIV_Settings_instance =
         &service;
+    return service;
 }
 
 void BuildSoundManager(engine::Scene& scene) {
@@ -346,8 +348,10 @@ int RewardCoinsFor(const AuctionManager& auctions) {
     return RewardedVideoCoins(settings, cheapest);
 }
 
-// The level loop's screens, drawn over the HUD; answers the welcome screen.
-engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups, int rewardCoins) {
+// The level loop's screens, drawn over the HUD, with the cross-promotion placements among them; answers the
+// welcome screen.
+engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups, int rewardCoins,
+                                           kiv::KIV_Settings& promotion) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
@@ -356,6 +360,7 @@ engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& p
     engine::ui::RectTransform& safeMenus = engine::ui::SafeAreaPanel(canvas.transform(), "Safe Area");
     BuildMenuScreens(safeMenus);
     BuildPrivacyButton(safeMenus);
+    BuildCrossPromotionPlacements(scene, promotion, safeMenus);
     if (const auto* clips = engine::Engine::Get().services().Get<GameSoundLibrary>()) {
         popups.cashScreen = &BuildBriefcasePopup(safeMenus, clips->Get(GameSound::Cash));
         popups.cashScreen->rewardCoins = rewardCoins;
@@ -368,7 +373,7 @@ engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& p
 
 void BuildGameScene(engine::Scene& scene) {
     BuildManagers(scene);
-    BuildCrossPromotion(scene);
+    kiv::KIV_Settings& promotion = BuildCrossPromotion(scene);
     BuildSoundManager(scene);
     const GameManagers game = BuildGameManagers(scene);
     const TownSites town = BuildWorld(scene, game.auctions);
@@ -380,7 +385,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildBannerBackground(scene);
     const int rewardCoins = RewardCoinsFor(game.auctions);
     BuildGameInterface(scene, town, game, adScreen, rewardCoins);
-    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups, rewardCoins);
+    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups, rewardCoins, promotion);
     BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }

@@ -1,5 +1,8 @@
 #include "crosspromo/placements/KIV_Ads.h"
 
+#include "crosspromo/placements/SetNativeAd.h"
+#include "crosspromo/placements/VideoInterstitial.h"
+
 #include <string_view>
 
 #include "engine/loop/Engine.h"
@@ -83,6 +86,25 @@ void KIV_Ads::GetRemoteValues() {
     engine::PreferenceStore& prefs = engine::Engine::Get().prefs();
     for (const AdUnitKey& adUnit : kAdUnitKeys)
         prefs.SetString(adUnit.key, (*remote_set_).*adUnit.id);
+}
+
+void KIV_Ads::GetAdDetails(kiv::CreativeType creativeType,
+                           VelmoraSDKSlim::VideoInterstitial& vidoeInterstitial) {
+    kiv::KIV_Settings* service = KIV_Settings_instance.Get();
+    if (service == nullptr) return;
+    service->GetAdDetails(creativeType, [placement = engine::Ref<VelmoraSDKSlim::VideoInterstitial>(
+                                             vidoeInterstitial)](kiv::Ad_Details_Loaded ad) {
+        if (auto* live = placement.Get()) live->OnAdCashed(std::move(ad));
+    });
+}
+
+void KIV_Ads::GetAdDetails(kiv::CreativeType creativeType, VelmoraSDKSlim::SetNativeAd& native) {
+    kiv::KIV_Settings* service = KIV_Settings_instance.Get();
+    if (service == nullptr) return;
+    service->GetAdDetails(creativeType, [placement = engine::Ref<VelmoraSDKSlim::SetNativeAd>(native)](
+                                            kiv::Ad_Details_Loaded ad) {
+        if (auto* live = placement.Get()) live->OnAdCached(std::move(ad));
+    });
 }
 
 std::string KIV_Ads::NewGameLink() const {

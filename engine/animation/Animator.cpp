@@ -36,4 +36,14 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return true;
 }
 
+const std::string& Animator::GetCurrentStateName(int layer) const {
+    static const std::string none;
+    auto found = m_States.find(layer);
+    return found == m_States.end() ? none : found->second;
+}
+
+void Animator::SetCurrentState(int layer, std::string_view name) {
+    m_States[layer] = std::string(name);
+}
+
 }  // namespace engine

@@ -26,9 +26,15 @@ public:
     // True once for a set trigger, which it clears: the poser starts the pose the trigger asks for.
     bool ConsumeTrigger(std::string_view name);
 
+    // The state a layer of the controller is in, as the poser that plays the controller reports it; "" for a
+    // layer that has none yet.
+    const std::string& GetCurrentStateName(int layer) const;
+    void SetCurrentState(int layer, std::string_view name);
+
 private:
     std::map<std::string, float, std::less<>> m_Floats;
     std::set<std::string, std::less<>> m_Triggers;
+    std::map<int, std::string> m_States;
 };
 
 }  // namespace engine

@@ -41,16 +41,17 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const {
 }
 
 VoiceId Mixer::Start(const VoiceStart& start) {
-    if (start.clip == nullptr) return 0;
-    AudioClipPtr released;  // freed after the lock is let go, so a mix never waits on it
+    if (start.clip == nullptr && start.stream == nullptr) return 0;
+    Held released;  // freed after the lock is let go, so a mix never waits on it
     std::lock_guard lock(m_Mutex);
     StealQuietestIfFull();
     Voice& voice = ClaimSlot(released);
     voice.phase = Phase::Sounding;
     voice.clip = start.clip;
-    voice.samples = start.clip->samples().data();
-    voice.frameCount = start.clip->frameCount();
-    voice.channels = start.clip->channels();
+    voice.stream = start.clip == nullptr ? start.stream : nullptr;
+    voice.samples = start.clip != nullptr ? start.clip->samples().data() : nullptr;
+    voice.frameCount = start.clip != nullptr ? start.clip->frameCount() : 0;
+    voice.channels = start.clip != nullptr ? start.clip->channels() : 2;
     voice.position = 0;
     voice.id = m_NextId++;
     voice.group = start.group;
@@ -79,10 +80,10 @@ void Mixer::StealQuietestIfFull() {
     if (claimed >= kMaxVoices) quietest->stopping = true;
 }
 
-Mixer::Voice& Mixer::ClaimSlot(AudioClipPtr& released) {
+Mixer::Voice& Mixer::ClaimSlot(Held& released) {
     for (Voice& voice : m_Voices) {
         if (voice.phase != Phase::Sounding) {
-            released = std::move(voice.clip);
+            released = {std::move(voice.clip), std::move(voice.stream)};
             return voice;
         }
     }
@@ -94,7 +95,7 @@ Mixer::Voice& Mixer::ClaimSlot(AudioClipPtr& released) {
             faintest = &voice;
         }
     }
-    released = std::move(faintest->clip);
+    released = {std::move(faintest->clip), std::move(faintest->stream)};
     return *faintest;
 }
 
@@ -176,7 +177,7 @@ void Mixer::ReleaseFinished() {
     for (std::size_t i = 0; i < m_Voices.size(); ++i) {
         Voice& voice = m_Voices[i];
         if (voice.phase != Phase::Finished) continue;
-        released[i] = std::move(voice.clip);
+        released[i] = {std::move(voice.clip), std::move(voice.stream)};
         voice = Voice{};
     }
 }
@@ -188,7 +189,8 @@ void Mixer::Mix(std::span<float> out, MixObserver* observer) {
     for (Voice& voice : m_Voices) {
         if (voice.phase != Phase::Sounding) continue;
         anySounding = true;
-        if (Render(voice, out) && observer != nullptr) observer->OnClipSounded(*voice.clip);
+        if (Render(voice, out) && observer != nullptr)
+            observer->OnClipSounded(voice.clip != nullptr ? voice.clip->name() : voice.stream->name());
     }
     // Silence at a settled master volume stays silence: the block is already zeros.
     if (!anySounding && m_MasterGain == m_MasterVolume) return;
@@ -198,10 +200,33 @@ void Mixer::Mix(std::span<float> out, MixObserver* observer) {
     }
 }
 
+bool Mixer::NextFrame(Voice& voice, std::size_t& streamFrames, float& left, float& right) {
+    if (voice.stream != nullptr) {
+        if (streamFrames >= voice.stream->Available()) {
+            if (voice.stream->ended()) voice.phase = Phase::Finished;
+            return false;
+        }
+        voice.stream->FrameAt(streamFrames++, left, right);
+        return true;
+    }
+    if (voice.position >= voice.frameCount) {
+        if (!voice.loop || voice.frameCount == 0) {
+            voice.phase = Phase::Finished;
+            return false;
+        }
+        voice.position = 0;
+    }
+    const float* at = voice.samples + voice.position * static_cast<std::size_t>(voice.channels);
+    left = at[0];
+    right = voice.channels == 2 ? at[1] : at[0];
+    return true;
+}
+
 bool Mixer::Render(Voice& voice, std::span<float> out) {
     const bool silencing = voice.stopping || voice.paused || m_Paused;
     const float fadeTarget = silencing ? 0.0f : 1.0f;
     float loudest = 0.0f;
+    std::size_t streamFrames = 0;  // read from the stream in this block, let go of at its end
     const std::size_t frames = out.size() / 2;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         if (silencing && voice.fade == 0.0f) {
@@ -209,24 +234,20 @@ bool Mixer::Render(Voice& voice, std::span<float> out) {
             if (voice.stopping) voice.phase = Phase::Finished;
             break;
         }
-        if (voice.position >= voice.frameCount) {
-            if (!voice.loop || voice.frameCount == 0) {
-                voice.phase = Phase::Finished;
-                break;
-            }
-            voice.position = 0;
-        }
+        float left = 0.0f;
+        float right = 0.0f;
+        if (!NextFrame(voice, streamFrames, left, right)) break;
         voice.gain = Approach(voice.gain, voice.targetGain, kRampStep);
         voice.fade = Approach(voice.fade, fadeTarget, kRampStep);
         const float amplitude = voice.gain * voice.fade;
-        const float* at = voice.samples + voice.position * static_cast<std::size_t>(voice.channels);
-        const float left = at[0] * amplitude;
-        const float right = (voice.channels == 2 ? at[1] : at[0]) * amplitude;
+        left *= amplitude;
+        right *= amplitude;
         out[2 * frame] += left;
         out[2 * frame + 1] += right;
         loudest = std::max({loudest, std::fabs(left), std::fabs(right)});
         ++voice.position;
     }
+    if (voice.stream != nullptr) voice.stream->Consume(streamFrames);
     return loudest > kAudibleLevel;
 }
 

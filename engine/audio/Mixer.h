@@ -3,29 +3,35 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 
 using VoiceId = std::uint64_t;     // 0 names no voice; later voices have larger ids
 using VoiceGroup = std::uint64_t;  // the voices of one source share a group; 0 is no group
 
-// Told during a mix which clips made sound in it.
+// Told during a mix which clips (or streams, by name) made sound in it.
 class MixObserver {
 public:
     virtual ~MixObserver() = default;
-    virtual void OnClipSounded(const AudioClip& clip) = 0;
+    virtual void OnClipSounded(std::string_view name) = 0;
 };
 
+// A voice plays a clip, or else a stream, which it reads as it is written and which ends it once marked ended
+// and read out; a stream that runs dry meanwhile sounds silence. Looping applies to clips only.
 struct VoiceStart {
-    AudioClipPtr clip;
+    AudioClipPtr clip{};
     VoiceGroup group = 0;
     float groupGain = 1.0f;    // the group's gain now: its source's volume, mute and distance
     float volumeScale = 1.0f;  // the voice's own scale (a one-shot's), fixed for its life
     bool loop = false;
+    std::shared_ptr<AudioStream> stream{};
 };
 
 // Sums the playing voices into interleaved stereo at the clip rate. The main thread starts and steers voices
@@ -45,8 +51,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // Returns 0 without a clip. When all voices are busy the quietest stops for the new one (the oldest of
-    // equally quiet ones).
+    // Returns 0 without a clip or stream. When all voices are busy the quietest stops for the new one (the
+    // oldest of equally quiet ones).
     VoiceId Start(const VoiceStart& start);
     void Stop(VoiceId voice);
     void SetLoop(VoiceId voice, bool loop);
@@ -76,13 +82,19 @@ public:
 
 private:
     static constexpr int kSlotCount = kMaxVoices + 16;  // room for stolen voices to finish their fade
-    using ReleasedClips = std::array<AudioClipPtr, kSlotCount>;
+    // What a voice holds on to; let go of outside the lock, on the main thread.
+    struct Held {
+        AudioClipPtr clip;
+        std::shared_ptr<AudioStream> stream;
+    };
+    using ReleasedClips = std::array<Held, kSlotCount>;
 
     enum class Phase { Free, Sounding, Finished };
 
     struct Voice {
         Phase phase = Phase::Free;
-        AudioClipPtr clip;  // changed only by main-thread calls, so a mix never frees it
+        AudioClipPtr clip;                    // changed only by main-thread calls, so a mix never frees it
+        std::shared_ptr<AudioStream> stream;  // likewise
         const float* samples = nullptr;
         std::size_t frameCount = 0;
         int channels = 1;
@@ -103,9 +115,11 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void StealQuietestIfFull();
-    Voice& ClaimSlot(AudioClipPtr& released);
+    Voice& ClaimSlot(Held& released);
     // Adds the voice into the buffer; true when it was audible.
     bool Render(Voice& voice, std::span<float> interleavedStereo);
+    // The voice's next frame, false when it has none now (its clip or stream ended, or the stream ran dry).
+    static bool NextFrame(Voice& voice, std::size_t& streamFrames, float& left, float& right);
 
     mutable std::mutex m_Mutex;
     std::array<Voice, kSlotCount> m_Voices;

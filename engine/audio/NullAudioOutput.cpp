@@ -31,8 +31,8 @@ void NullAudioOutput::ResetObservations() {
     m_ClipsSounded.clear();
 }
 
-void NullAudioOutput::OnClipSounded(const AudioClip& clip) {
-    if (!m_ClipsSounded.contains(clip.name())) m_ClipsSounded.insert(clip.name());
+void NullAudioOutput::OnClipSounded(std::string_view name) {
+    if (!m_ClipsSounded.contains(name)) m_ClipsSounded.emplace(name);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
 private:
     static constexpr std::size_t kBlockFrames = 512;
 
-    void OnClipSounded(const AudioClip& clip) override;
+    void OnClipSounded(std::string_view name) override;
 
     Mixer& m_Mixer;
     std::vector<float> m_Block;

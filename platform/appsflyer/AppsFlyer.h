@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ public:
     void initSDK(std::string_view devKey, std::string_view appId, ConversionListener* listener);
     void startSDK();
     void sendEvent(std::string_view name, const std::map<std::string, std::string>& values);
+    // Cross-promotion: an impression of another app's creative. Dropped until the client has started.
+    void recordCrossPromoteImpression(std::string_view appID, std::string_view campaign,
+                                      const std::map<std::string, std::string>& parameters);
+    // Cross-promotion: a click on another app's creative. The client records it and answers on the main
+    // thread with the attributed store link (AppsFlyer's click link for the promoted app, which leads to its
+    // store page); `onOpenStoreLinkGenerated` is called only when the click was accepted, and the caller
+    // opens the link.
+    void attributeAndOpenStore(std::string_view appID, std::string_view campaign,
+                               const std::map<std::string, std::string>& parameters,
+                               std::function<void(const std::string&)> onOpenStoreLinkGenerated);
     // A line in the client's own log.
     void AFLog(std::string_view method, std::string_view message);
     void SetListener(ConversionListener* listener) { m_Listener = listener; }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/crosspromotion/CrossPromotionHooks.h"
 #include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -194,8 +195,10 @@ void AdsManagerBase::ShowInterstitial(InterstitialShown i_InterstitialShown, std
         }
         return;
     }
-    // The cross-promotion video takes the place of a missing interstitial once it exists; a load is asked
-    // for.
+    // The cross-promotion video takes the place of the missing interstitial; the caller's callbacks are not
+    // called on this path.
+    if (auto* video = engine::Engine::Get().scenes().FindObjectOfType<IVideoInterstitial>())
+        video->ShowVideoInterstitial();
     LoadInterstitial();
 }
 

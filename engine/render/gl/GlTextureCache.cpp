@@ -42,13 +42,24 @@ GLuint GlTextureCache::Prepare(const Texture* texture, std::uint64_t frame, bool
         return gpu.texture.get();
     }
     if (gpu.version == texture->version() && gpu.texture && !gpu.framebuffer) return gpu.texture.get();
+    // Rows are tightly packed, bottom row first, as OpenGL reads them.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gpu.version = texture->version();
+    if (gpu.texture && !gpu.framebuffer && gpu.width == texture->width() && gpu.height == texture->height()) {
+        // New pixels at the same size (a video's next picture): written into the storage already there.
+        glBindTexture(GL_TEXTURE_2D, gpu.texture.get());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, texture->pixels().data());
+        ApplyFilter(*texture);
+        uploaded = true;
+        return gpu.texture.get();
+    }
     gpu.texture = GlName::MakeTexture();
     gpu.framebuffer = GlName();
     gpu.depth = GlName();
-    gpu.version = texture->version();
+    gpu.width = texture->width();
+    gpu.height = texture->height();
     glBindTexture(GL_TEXTURE_2D, gpu.texture.get());
-    // Rows are tightly packed, bottom row first, as OpenGL reads them.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     ApplyFilter(*texture);

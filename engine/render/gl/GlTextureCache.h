@@ -12,11 +12,11 @@ namespace engine {
 class Texture;
 
 // GPU copies of textures and the framebuffers of render targets. A texture is uploaded when first drawn
-// with and again when its version changes; a render target's colour buffer is what drawing with it shows.
-// Each copy watches its texture: one made where a destroyed texture lived gets a copy of its own, and a
-// destroyed texture's copy is let go at the end of the frame. Plain textures unused for a while are let go
-// too, as they can be uploaded again; what a camera drew into a render target cannot, so that stays while its
-// texture lives.
+// with and again when its version changes (into the same storage while its size stays); a render target's
+// colour buffer is what drawing with it shows. Each copy watches its texture: one made where a destroyed
+// texture lived gets a copy of its own, and a destroyed texture's copy is let go at the end of the frame.
+// Plain textures unused for a while are let go too, as they can be uploaded again; what a camera drew into a
+// render target cannot, so that stays while its texture lives.
 class GlTextureCache {
 public:
     static constexpr std::uint64_t kFramesKeptUnused = 120;
@@ -38,6 +38,8 @@ private:
         GlName depth;
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
+        int width = 0;  // of a plain texture's storage
+        int height = 0;
     };
 
     static void ApplyFilter(const Texture& texture);

@@ -6,6 +6,7 @@
 #include "sdk/ads/admob/AdmobBanner.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobRewardVideo.h"
+#include "sdk/ads/crosspromotion/CrossPromotionHooks.h"
 #include "sdk/core/settings/GameSettings.h"
 
 namespace VelmoraSDKSlim {
@@ -37,12 +38,20 @@ void AdmobMediation::SetRefs() {
 }
 
 void AdmobMediation::Start() {
+    // The cross-promotion facade copies its remote ad-unit ids into the store and then announces them.
+    CrossPromotionHooks::OnKIVInit += engine::Bind(this, &AdmobMediation::GetRemoteValues);
     SetRefs();
+}
+
+void AdmobMediation::OnDestroy() {
+    CrossPromotionHooks::OnKIVInit -= engine::Bind(this, &AdmobMediation::GetRemoteValues);
 }
 
 void AdmobMediation::GetRemoteValues() {
     const GameSettings* settings = GameSettings::Instance();
     Ids = AdmobAdUnitIds::Read(settings != nullptr ? settings->AdsMediation : AdsMediationEditor{});
+    // Read once: later announcements do not change the ids of a running network.
+    CrossPromotionHooks::OnKIVInit -= engine::Bind(this, &AdmobMediation::GetRemoteValues);
 }
 
 void AdmobMediation::Init(std::function<void()> i_InitializedCallback) {

@@ -57,6 +57,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void WaitForSdkInitializedEvent();

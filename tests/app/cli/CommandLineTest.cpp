@@ -37,6 +37,10 @@ TEST(CommandLineTest, ReadsTheRunModes) {
     EXPECT_TRUE(shot.demo);
     EXPECT_EQ(shot.screenshotFile, std::filesystem::path("out.png"));
     EXPECT_DOUBLE_EQ(shot.screenshotAt, 1.5);
+    EXPECT_FALSE(shot.videoDemo);
+    const auto videos = std::get<RunOptions>(std::get<app::Command>(Parse({"--video-demo"})));
+    EXPECT_TRUE(videos.demo) << "a kind of demo: no bot in a window without a display";
+    EXPECT_TRUE(videos.videoDemo);
 
     const auto bot =
         std::get<RunOptions>(std::get<app::Command>(Parse({"--headless", "--autoplay", "--seed", "3"})));
@@ -145,6 +149,8 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--bench", "--demo"}, "--demo"},
         {{"--autoplay", "--bench"}, "--autoplay cannot be combined with --bench"},
         {{"--autoplay", "--demo"}, "--autoplay cannot be combined with --demo"},
+        {{"--autoplay", "--video-demo"}, "--autoplay cannot be combined with --video-demo"},
+        {{"--bench", "--video-demo"}, "--video-demo is not a --bench option"},
         {{"--autoplay", "--screenshot", "a.png"}, "--autoplay cannot be combined with --screenshot"},
         {{"--gles", "--headless"}, "--gles needs a window"},
         {{"--gles", "--bench"}, "--gles needs a window"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,16 @@ TEST(CrossPromotionRunTest, AFreshRunKeepsTheShippedCatalogueAndItsAdUnits) {
     EXPECT_EQ(Stored(data.path(), "AndriodAppId"), "ca-app-pub-3940256099942544~3347511713");
     EXPECT_EQ(Stored(data.path(), "IosRewarded"), "ca-app-pub-3940256099942544/1712485313");
     EXPECT_EQ(Stored(data.path(), "KIV_Version"), "2.0.4");
+    // The welcome screen's native tile showed an app of the catalogue, and reported it to AppsFlyer.
+    std::ifstream appsFlyer(data.path() / "outbox" / "appsflyer.jsonl");
+    bool nativeImpression = false;
+    for (std::string line; std::getline(appsFlyer, line);) {
+        const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        nativeImpression =
+            nativeImpression || (record.value("call", "") == "recordCrossPromoteImpression" &&
+                                 record["args"].value("campaign", "").starts_with("VideoNative"));
+    }
+    EXPECT_TRUE(nativeImpression);
 }
 
 // --content-url takes the place of the shipped tree: a server that is not there leaves no file behind.

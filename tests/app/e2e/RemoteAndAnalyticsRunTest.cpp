@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -36,10 +37,13 @@ TEST(RemoteAndAnalyticsRunTest, AFreshRunTakesTheRemoteTemplateAndReportsTheLaun
     EXPECT_EQ(nlohmann::json::parse(stored.out)["MaxContinueAmount"]["value"], 3);
 
     const auto firebase = ReadOutbox(data.path(), "firebase_analytics");
-    const auto launch = RecordsOf(firebase, "LogEvent");
-    ASSERT_FALSE(launch.empty());
-    EXPECT_EQ(launch[0]["args"]["name"], "LogAppLaunchEvent");
-    EXPECT_EQ(launch[0]["args"]["parameters"].size(), 5u);
+    // Other reports (the cross-promotion's shows) may come before the launch's.
+    const auto events = RecordsOf(firebase, "LogEvent");
+    const auto launch = std::find_if(events.begin(), events.end(), [](const nlohmann::json& event) {
+        return event["args"]["name"] == "LogAppLaunchEvent";
+    });
+    ASSERT_NE(launch, events.end());
+    EXPECT_EQ((*launch)["args"]["parameters"].size(), 5u);
     const auto properties = RecordsOf(firebase, "SetUserProperty");
     ASSERT_FALSE(properties.empty());
     EXPECT_EQ(properties[0]["args"], nlohmann::json({{"name", "ConfigVersion"}, {"value", "0.2"}}));

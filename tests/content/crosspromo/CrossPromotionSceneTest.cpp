@@ -6,6 +6,7 @@
 #include "crosspromo/placements/KIV_Ads.h"
 #include "crosspromo/service/KIV_Settings.h"
 #include "engine/loop/Engine.h"
+#include "sdk/ads/admob/AdmobMediation.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -31,6 +32,10 @@ TEST(CrossPromotionSceneTest, AFreshGameReadsTheShippedCatalogueAndAnnouncesTheA
     EXPECT_EQ(service->isInitializing, "true");
     EXPECT_TRUE(service->BaseUrl().starts_with("file://")) << service->BaseUrl();
     EXPECT_TRUE(service->BaseUrl().ends_with("/crosspromo/KIV/")) << service->BaseUrl();
+    // The AdMob network heard the announcement and took the copied ids.
+    const auto* network = world.engine().scenes().FindObjectOfType<VelmoraSDKSlim::AdmobMediation>(true);
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->Ids.AdmobInterstitialAdUnitIdAndroidLow, "ca-app-pub-3940256099942544/1033173712");
 }
 
 }  // namespace

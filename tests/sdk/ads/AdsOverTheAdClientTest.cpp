@@ -15,6 +15,7 @@
 #include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/ads/admob/AdmobRewardVideo.h"
+#include "sdk/ads/crosspromotion/CrossPromotionHooks.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/platform/support/OutboxRecords.h"
 #include "tests/support/TestWorld.h"
@@ -177,6 +178,51 @@ TEST(AdsOverTheAdClientTest, ALoadAnsweredAfterTheRequesterIsGoneReachesNothing)
         if (record.value("answer", "") == "loaded") ++answered;
     }
     EXPECT_GE(answered, 2) << "the loads were answered after their requesters were gone";
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the cross-promotion layer's video interstitial above the SDK.
+class VideoInterstitialProbe : public engine::Component, public VelmoraSDKSlim::IVideoInterstitial {
+public:
+    void ShowVideoInterstitial() override { ++shown; }
+    int shown = 0;
+};
+
+TEST(AdsOverTheAdClientTest, WithNoInterstitialReadyTheCrossPromotionVideoStandsInAndTheCallerHearsNothing) {
+    AdsRig rig(R"({"fill_rate": 0})");
+    auto& video = rig.world.Create("VideoInterstitial").AddComponent<VideoInterstitialProbe>();
+    rig.ads->ShowInterstitial();
+    EXPECT_EQ(video.shown, 0) << "nothing, not even the stand-in, before the network is ready";
+
+    rig.ads->InitMediation();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.ads->IsInit(); }));
+    ASSERT_FALSE(rig.ads->IsInterstitialLoaded());
+    int callbacks = 0;
+    rig.ads->ShowInterstitial(
+        [&](const std::string&) { ++callbacks; }, "None", [&](const std::string&) { ++callbacks; },
+        [&](const std::string&) { ++callbacks; }, [&](const std::string&, const auto&) { ++callbacks; });
+    rig.StepUntil([] { return false; }, 1.0);
+    EXPECT_EQ(video.shown, 1);
+    EXPECT_EQ(callbacks, 0);
+}
+
+// The network reads the ad-unit ids the cross-promotion facade copies into the store when it announces them,
+// and only the first time.
+TEST(AdsOverTheAdClientTest, TheNetworkReadsTheAnnouncedAdUnitIdsOnce) {
+    AdsRig rig;
+    rig.world.Step();
+    auto* network = rig.world.engine().scenes().FindObjectOfType<VelmoraSDKSlim::AdmobMediation>();
+    ASSERT_NE(network, nullptr);
+    engine::PreferenceStore& prefs = rig.world.engine().prefs();
+    prefs.SetString("AndriodBanner", "banner-from-the-studio");
+    VelmoraSDKSlim::CrossPromotionHooks::OnKIVInit.Raise();
+    EXPECT_EQ(network->Ids.AdmobBannerAdUnitIdAndroid, "banner-from-the-studio");
+    prefs.SetString("AndriodBanner", "a-later-one");
+    VelmoraSDKSlim::CrossPromotionHooks::OnKIVInit.Raise();
+    EXPECT_EQ(network->Ids.AdmobBannerAdUnitIdAndroid, "banner-from-the-studio");
 }
 
 }  // namespace

@@ -195,6 +195,12 @@ TEST_F(GlRendererTest, InterfaceDrawsOnTopAtItsPixelsWithItsTextureTheRightWayUp
     const engine::Image edited = Draw(&list);
     EXPECT_EQ(renderer->stats().uploads, 1);
     ExpectColorNear(edited, {110, 110}, {255, 255, 0});
+    // Edited at another size, it gets storage of that size: the whole quad shows the one new pixel.
+    texture.Resize(1, 1);
+    texture.SetPixel(0, 0, 0x00FFFFFF);
+    const engine::Image resized = Draw(&list);
+    ExpectColorNear(resized, {110, 110}, {0, 255, 255});
+    ExpectColorNear(resized, {130, 130}, {0, 255, 255});
 }
 
 TEST_F(GlRendererTest, MaterialTextureLiesOnTheMeshTheRightWayUp) {
