@@ -30,7 +30,7 @@ constexpr const char* kCoolDownKey = "VideoCoinsCoolDown";
 
 void BuildRewardedVideoButton(engine::ui::RectTransform& hudRoot, int reward,
                               engine::AudioClipPtr cashCollect) {
-    auto& button = MakeGameButton(hudRoot, kRewardedVideoButtonName, "+$" + std::to_string(reward) + " FREE",
+    auto& button = MakeGameButton(hudRoot, kRewardedVideoButtonName, "+" + std::to_string(reward) + " FREE",
                                   kSize, kVideoGreen, kFontSize);
     engine::ui::RectTransform& rect = RectOf(button);
     rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
