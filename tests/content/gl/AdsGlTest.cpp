@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
-#include "engine/ui/RectTransform.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/consent/ConsentClient.h"
 #include "platform/consent/ConsentDialog.h"
-#include "platform/consent/TcfConsentStore.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "tests/content/gl/GameWithAds.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 
 namespace {
@@ -24,34 +22,17 @@ protected:
     void StartGame(bool inRegion) {
         OpenWindow("ads");
         if (HasFatalFailure()) return;
-        engine::Engine& running = world.engine();
         platform::consent::ConsentClientSettings consent;
         consent.inRegulatedRegion = inRegion;
-        running.services().Register(std::make_unique<platform::consent::ConsentClient>(
-            consent, running.prefs(), running.dispatcher(), world.dataDirectory()));
-        engine::PreferenceStore& prefs = running.prefs();
-        std::vector<std::string> warnings;
-        client = &running.services().Register(std::make_unique<platform::ads::AdClient>(
-            platform::ads::AdClientSettings::FromJson({{"rewarded_video_seconds", 6.0}}, warnings),
-            world.dataDirectory(),
-            [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); }, 1));
-        content::RegisterGameContent(running);
-        running.scenes().LoadScene(content::kGameSceneIndex);
-        world.Step(5);
+        client = &testing_support::StartGameWithAds(world, {{"rewarded_video_seconds", 6.0}}, consent);
     }
 
     void TearDown() override {
         OpenGlScreenTest::TearDown();
-        world.engine().services().Remove<platform::ads::AdClient>();
-        world.engine().services().Remove<platform::consent::ConsentClient>();
+        testing_support::RemoveAdStandIns(world);
     }
 
-    void Click(const std::string& name) {
-        const engine::Transform* element = world.FindInActiveScene(name);
-        ASSERT_NE(element, nullptr) << name;
-        ASSERT_TRUE(element->gameObject().activeInHierarchy()) << name;
-        world.ClickAt(static_cast<const engine::ui::RectTransform*>(element)->ScreenRect().center());
-    }
+    void Click(const std::string& name) { testing_support::ClickOn(world, name); }
 
     platform::ads::AdClient* client = nullptr;
 };

@@ -3,18 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
 #include "crosspromo/placements/MG_Manager.h"
 #include "crosspromo/placements/MoreGame.h"
 #include "crosspromo/placements/OverlayVisibility.h"
 #include "crosspromo/placements/SetNativeAd.h"
 #include "crosspromo/placements/VideoInterstitial.h"
-#include "engine/ui/RectTransform.h"
-#include "platform/ads/AdClient.h"
-#include "platform/consent/ConsentClient.h"
-#include "platform/consent/TcfConsentStore.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/menus/manager/MenuManager.h"
+#include "tests/content/gl/GameWithAds.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 
 namespace {
@@ -28,32 +24,15 @@ protected:
     void StartGame() {
         OpenWindow("cross-promotion");
         if (HasFatalFailure()) return;
-        engine::Engine& running = world.engine();
-        running.services().Register(std::make_unique<platform::consent::ConsentClient>(
-            platform::consent::ConsentClientSettings{}, running.prefs(), running.dispatcher(),
-            world.dataDirectory()));
-        engine::PreferenceStore& prefs = running.prefs();
-        std::vector<std::string> warnings;
-        running.services().Register(std::make_unique<platform::ads::AdClient>(
-            platform::ads::AdClientSettings::FromJson({{"fill_rate", 0.0}}, warnings), world.dataDirectory(),
-            [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); }, 1));
-        content::RegisterGameContent(running);
-        running.scenes().LoadScene(content::kGameSceneIndex);
-        world.Step(5);
+        testing_support::StartGameWithAds(world, {{"fill_rate", 0.0}});
     }
 
     void TearDown() override {
         OpenGlScreenTest::TearDown();
-        world.engine().services().Remove<platform::ads::AdClient>();
-        world.engine().services().Remove<platform::consent::ConsentClient>();
+        testing_support::RemoveAdStandIns(world);
     }
 
-    void Click(const std::string& name) {
-        const engine::Transform* element = world.FindInActiveScene(name);
-        ASSERT_NE(element, nullptr) << name;
-        ASSERT_TRUE(element->gameObject().activeInHierarchy()) << name;
-        world.ClickAt(static_cast<const engine::ui::RectTransform*>(element)->ScreenRect().center());
-    }
+    void Click(const std::string& name) { testing_support::ClickOn(world, name); }
 };
 
 TEST_F(CrossPromotionGlTest, TheNativeTileThePromoVideoWithItsEndPanelAndTheMoreGamesPanel) {

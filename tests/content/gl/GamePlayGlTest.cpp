@@ -47,12 +47,11 @@
 #include "game/storage/interaction/Trigger.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/consent/ConsentClient.h"
-#include "platform/consent/TcfConsentStore.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
 #include "sdk/ads/overlays/AdsInterstitialPreview.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "tests/content/gl/GameWithAds.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
 
@@ -477,25 +476,12 @@ protected:
     void SetUp() override {
         OpenWindow("play with ads");
         if (HasFatalFailure()) return;
-        engine::Engine& running = world.engine();
-        running.services().Register(std::make_unique<platform::consent::ConsentClient>(
-            platform::consent::ConsentClientSettings{}, running.prefs(), running.dispatcher(),
-            world.dataDirectory()));
-        engine::PreferenceStore& prefs = running.prefs();
-        std::vector<std::string> warnings;
-        client = &running.services().Register(std::make_unique<platform::ads::AdClient>(
-            platform::ads::AdClientSettings::FromJson({{"close_button_delay_seconds", 2.0}}, warnings),
-            world.dataDirectory(),
-            [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); }, 1));
-        content::RegisterGameContent(running);
-        running.scenes().LoadScene(content::kGameSceneIndex);
-        world.Step(5);
+        client = &testing_support::StartGameWithAds(world, {{"close_button_delay_seconds", 2.0}});
     }
 
     void TearDown() override {
         GamePlayGlTest::TearDown();
-        world.engine().services().Remove<platform::ads::AdClient>();
-        world.engine().services().Remove<platform::consent::ConsentClient>();
+        testing_support::RemoveAdStandIns(world);
     }
 
     std::optional<platform::ads::AdFormat> AdShowing() const {
