@@ -348,16 +348,18 @@ int RewardCoinsFor(const AuctionManager& auctions) {
     return RewardedVideoCoins(settings, cheapest);
 }
 
-// The level loop's screens, drawn over the HUD, with the cross-promotion placements among them; answers the
-// welcome screen.
+// The level loop's screens, drawn over the HUD and kept clear of the banner, with the cross-promotion
+// placements among them; answers the welcome screen.
 engine::Ref<engine::GameObject> BuildMenus(engine::Scene& scene, PopupManager& popups, int rewardCoins,
-                                           kiv::KIV_Settings& promotion) {
+                                           kiv::KIV_Settings& promotion, platform::ads::AdScreen& adScreen) {
     constexpr int kAboveTheHud = 10;
     // The screens are laid out for a portrait phone; matching the height keeps them whole on a landscape
     // window too.
     engine::ui::Canvas& canvas =
         engine::ui::MakeCanvas(scene, "Menus Canvas", menu_style::k_ReferenceResolution, 1.0f, kAboveTheHud);
     engine::ui::RectTransform& safeMenus = engine::ui::SafeAreaPanel(canvas.transform(), "Safe Area");
+    // The welcome screen's corner button sits low, where the banner strip would hide it.
+    safeMenus.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     BuildMenuScreens(safeMenus);
     BuildPrivacyButton(safeMenus);
     BuildCrossPromotionPlacements(scene, promotion, safeMenus);
@@ -385,7 +387,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildBannerBackground(scene);
     const int rewardCoins = RewardCoinsFor(game.auctions);
     BuildGameInterface(scene, town, game, adScreen, rewardCoins);
-    const engine::Ref<engine::GameObject> welcome = BuildMenus(scene, game.popups, rewardCoins, promotion);
+    const engine::Ref<engine::GameObject> welcome =
+        BuildMenus(scene, game.popups, rewardCoins, promotion, adScreen);
     BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }

@@ -25,7 +25,7 @@ TEST(SettingsAssetsTest, ShippedAssetsHoldTheRunTimeDefaults) {
     EXPECT_FALSE(config->Debug.GodMode());
     EXPECT_FALSE(config->Debug.EmulateLowFPS());
     EXPECT_EQ(config->Input.DragSensitivity, glm::vec2(1.0f, 1.0f));
-    EXPECT_FALSE(config->Menus.UseScreenSettings);
+    EXPECT_TRUE(config->Menus.UseScreenSettings);
     EXPECT_FLOAT_EQ(config->Menus.TimeToShowNoThanks, 2.0f);
     EXPECT_FLOAT_EQ(config->Menus.TimeToAllowRevive, 10.0f);
 }

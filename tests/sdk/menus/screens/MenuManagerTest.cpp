@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "sdk/core/settings/GameConfig.h"
+#include "sdk/core/settings/MenuVariablesEditor.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/menus/screens/Screen_Welcome.h"
 #include "sdk/menus/widgets/ImageToggle.h"
+#include "tests/sdk/core/support/ScopedOverride.h"
 #include "tests/sdk/menus/screens/MenuTestScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -94,17 +98,31 @@ TEST_F(MenuManagerTest, TapToStartStartsTheLevelAndClosesTheWelcomeScreen) {
     EXPECT_FALSE(Shown("Screen_Welcome"));
 }
 
-TEST_F(MenuManagerTest, WithoutASettingsScreenTheVibrationButtonSwitchesAndShowsTheStoredSetting) {
-    auto& vibration = Part<engine::ui::Button>("Screen_Welcome", "VibrationButton");
-    auto& image = *vibration.gameObject().GetComponentInChildren<VelmoraSDKSlim::ImageToggle>(true);
-    EXPECT_TRUE(vibration.gameObject().activeSelf());
-    EXPECT_FALSE(Part<engine::ui::Button>("Screen_Welcome", "SettingsButton").gameObject().activeSelf());
-    const bool before = storage->IsVibrationOn();
-    EXPECT_EQ(image.State(), before);
-
-    vibration.Press();
-    EXPECT_EQ(storage->IsVibrationOn(), !before);
-    EXPECT_EQ(image.State(), !before);
+// The welcome screen's corner button opens the settings screen when the game uses one, else it switches
+// vibration itself and shows the stored setting.
+TEST_F(MenuManagerTest, TheCornerButtonOpensTheSettingsOrSwitchesVibration) {
+    for (const bool useSettings : {true, false}) {
+        SCOPED_TRACE(useSettings ? "with a settings screen" : "without one");
+        sdk_test::ScopedOverride<VelmoraSDKSlim::MenuVariablesEditor> scoped{
+            VelmoraSDKSlim::GameConfig::Instance()->Menus,
+            useSettings ? R"({"UseScreenSettings": true})" : R"({"UseScreenSettings": false})"};
+        Screen<Screen_Welcome>("Screen_Welcome").Reset();
+        auto& vibration = Part<engine::ui::Button>("Screen_Welcome", "VibrationButton");
+        auto& settings = Part<engine::ui::Button>("Screen_Welcome", "SettingsButton");
+        EXPECT_EQ(vibration.gameObject().activeSelf(), !useSettings);
+        EXPECT_EQ(settings.gameObject().activeSelf(), useSettings);
+        if (useSettings) {
+            settings.Press();
+            EXPECT_TRUE(menus->IsScreenOpened("Screen_Settings"));
+            continue;
+        }
+        auto& image = *vibration.gameObject().GetComponentInChildren<VelmoraSDKSlim::ImageToggle>(true);
+        const bool before = storage->IsVibrationOn();
+        EXPECT_EQ(image.State(), before);
+        vibration.Press();
+        EXPECT_EQ(storage->IsVibrationOn(), !before);
+        EXPECT_EQ(image.State(), !before);
+    }
 }
 
 TEST_F(MenuManagerTest, TheSettingsScreenShowsTheVersionAndItsSwitchesWriteTheSettings) {
