@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/build.sh lockup_promo_creatives >/dev/null
+scripts/build.sh --target lockup_promo_creatives >/dev/null
 tool=build/tools/promo-creatives/lockup_promo_creatives
 root=assets/crosspromo/KIV
 rm -rf "$root/IconS" "$root/IconM" "$root/VideoNative" "$root/VideoMoreGames" "$root/VideoInterstitial"

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/video/FfmpegHandles.h"
 #include "engine/video/VideoFrame.h"
 
 extern "C" {
@@ -23,6 +24,8 @@ namespace engine::video {
 
 namespace {
 
+using namespace ffmpeg;
+
 // Promo videos are small; a header claiming more is refused before anything is allocated for it.
 constexpr int kMaxSide = 4096;
 // The containers, and the codecs inside them, that videos are made in; anything else is refused unread.
@@ -31,32 +34,8 @@ constexpr const char* kCodecs = "h264,hevc,mpeg4,vp8,vp9,av1,aac,mp3,opus,vorbis
 // A stream that sends nothing for this long (microseconds) fails rather than holding the decoder forever.
 constexpr const char* kReadTimeoutMicroseconds = "10000000";
 
-std::string ErrorText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
 struct FormatCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct SwsFreer {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-struct SwrFreer {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
-struct DictionaryFreer {
-    void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
 };
 
 int AbortRequested(void* flag) {

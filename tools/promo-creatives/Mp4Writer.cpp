@@ -1,5 +1,7 @@
 #include "tools/promo-creatives/Mp4Writer.h"
 
+#include "engine/video/FfmpegHandles.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -18,13 +20,13 @@ namespace promo {
 
 namespace {
 
+using namespace engine::video::ffmpeg;
+
 constexpr int kSampleRate = 44100;
 
 void Check(int result, const std::string& what) {
     if (result >= 0) return;
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, text, sizeof text);
-    throw std::runtime_error(what + ": " + text);
+    throw std::runtime_error(what + ": " + ErrorText(result));
 }
 
 struct OutputCloser {
@@ -32,18 +34,6 @@ struct OutputCloser {
         if (context->pb != nullptr) avio_closep(&context->pb);
         avformat_free_context(context);
     }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct SwsFreer {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
 using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
