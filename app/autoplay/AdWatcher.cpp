@@ -10,13 +10,33 @@
 
 namespace app::autoplay {
 
+namespace {
+// The summary's name for the kind the ad card reads.
+std::string KindKey(const std::string& kind) {
+    if (kind == "Rewarded video") return "rewarded";
+    if (kind == "App open ad") return "app_open";
+    return "interstitial";
+}
+}  // namespace
+
 bool AdWatcher::Handle(BotContext& context) {
-    if (HandleConsent(context)) return true;
-    if (HandleAd(context)) return true;
+    m_Covering.clear();
+    if (HandleConsent(context)) {
+        m_Covering = "consent";
+        return true;
+    }
+    if (HandleAd(context)) {
+        const std::string kind = KindKey(m_Kind);
+        m_Covering = kind == "app_open" ? "ad-app-open" : "ad-" + kind;
+        return true;
+    }
     // The ad break's notice, the countdown before an interstitial and the app-open notice each cover the
     // game for a moment before their ad.
-    for (const char* overlay : kCoveringOverlays) {
-        if (context.ui().Find(overlay) != nullptr) return true;
+    for (const Notice& notice : kNotices) {
+        if (context.ui().Find(notice.overlay) != nullptr) {
+            m_Covering = notice.what;
+            return true;
+        }
     }
     return false;
 }
@@ -43,9 +63,7 @@ bool AdWatcher::HandleAd(BotContext& context) {
     if (!m_AdCounted) {
         m_AdCounted = true;
         m_Kind = ui.ReadText("Kind").value_or("");
-        ++context.summary().adsShown[m_Kind == "Rewarded video" ? "rewarded"
-                                     : m_Kind == "App open ad"  ? "app_open"
-                                                                : "interstitial"];
+        ++context.summary().adsShown[KindKey(m_Kind)];
     }
     const std::string countdown = ui.ReadText("Countdown").value_or("");
     if (countdown == "Reward earned") m_RewardSeen = true;

@@ -15,11 +15,21 @@ class BotContext;
 // once it has paid), counting the ads by kind in the summary.
 class AdWatcher {
 public:
-    static constexpr const char* kCoveringOverlays[] = {
-        "AdBreak", VelmoraSDKSlim::AdsInterstitialPreview::k_RootName, "CountDown", "AppOpen"};
+    // The notices before ads, by the name of their overlay and what the bot calls them.
+    struct Notice {
+        const char* overlay;
+        const char* what;
+    };
+    static constexpr Notice kNotices[] = {{"AdBreak", "ad-break"},
+                                          {VelmoraSDKSlim::AdsInterstitialPreview::k_RootName, "ad-preview"},
+                                          {"CountDown", "ad-countdown"},
+                                          {"AppOpen", "ad-app-open-notice"}};
 
     // True while something covers the game, so the step waits this frame.
     bool Handle(BotContext& context);
+    // What covered the game in the last Handle: "consent", a shown ad ("ad-interstitial", "ad-rewarded",
+    // "ad-app-open") or a notice before one ("ad-preview", "ad-break" ...); empty when nothing did.
+    const std::string& covering() const { return m_Covering; }
 
 private:
     bool HandleConsent(BotContext& context);
@@ -30,6 +40,7 @@ private:
     bool m_AdCounted = false;
     bool m_RewardSeen = false;
     std::string m_Kind;
+    std::string m_Covering;
 };
 
 }  // namespace app::autoplay

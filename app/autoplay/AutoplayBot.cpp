@@ -61,8 +61,21 @@ void AutoplayBot::Finish() {
     m_Finished = true;
 }
 
+void AutoplayBot::KeepAdPictures(std::filesystem::path folder) {
+    m_AdPictures.emplace(m_Engine, std::move(folder));
+}
+
+void AutoplayBot::NoteFocus() {
+    const bool focused = m_Engine.application().isFocused();
+    if (focused == m_Focused) return;
+    m_Focused = focused;
+    m_Context.Log(CurrentStepName(),
+                  focused ? "the window has the focus again" : "the window lost the focus");
+}
+
 void AutoplayBot::Think() {
     if (m_Finished) return;
+    NoteFocus();
     const double now = m_Context.now();
     if (!m_RunStart) {
         m_RunStart = now;
@@ -82,7 +95,13 @@ void AutoplayBot::Think() {
     m_LastThink = now;
     // An ad or the consent form covers the game: the step's clock stops while the bot deals with it, and
     // its thumbs leave the controls, as a player's do to reach the ad; the step presses them anew after.
-    if (m_AdWatcher.Handle(m_Context)) {
+    const bool covered = m_AdWatcher.Handle(m_Context);
+    if (m_AdPictures) {
+        if (const auto picture = m_AdPictures->Update(m_AdWatcher.covering()))
+            m_Context.Log(CurrentStepName(),
+                          "picture of " + m_AdWatcher.covering() + ": " + picture->string());
+    }
+    if (covered) {
         m_Context.input().HoldKeys({});
         m_StepStart += sinceLastThink;
         return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AdPictures.h"
 #include "app/autoplay/AdWatcher.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/AutoplayStep.h"
@@ -44,8 +46,13 @@ public:
     // One frame of thinking; the frame loop calls it through the input phase.
     void Think();
 
+    // Keeps a picture of each ad and notice before an ad in `folder` (a window's run).
+    void KeepAdPictures(std::filesystem::path folder);
+
 private:
     void Fail(const std::string& reason);
+    // Logs the window losing and regaining the focus, as the game is told.
+    void NoteFocus();
     void Finish();
     std::string_view CurrentStepName() const;
 
@@ -62,6 +69,8 @@ private:
     bool m_Finished = false;
     engine::FrameHooks::HookId m_Hook = 0;
     AdWatcher m_AdWatcher;
+    std::optional<AdPictures> m_AdPictures;
+    bool m_Focused = true;
     double m_LastThink = 0.0;
 };
 

@@ -4,6 +4,7 @@
 #include "app/autoplay/steps/BidStep.h"
 #include "app/autoplay/steps/CarryItemsStep.h"
 #include "app/autoplay/steps/DriveStep.h"
+#include "app/autoplay/steps/EarnCoinsStep.h"
 #include "app/autoplay/steps/FinishTutorialStep.h"
 #include "app/autoplay/steps/OpenCatalogueStep.h"
 #include "app/autoplay/steps/ShopSteps.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<AutoplayStep>> WinAndSellPlan() {
     std::vector<std::unique_ptr<AutoplayStep>> steps;
     steps.push_back(std::make_unique<StartGameStep>());
     steps.push_back(std::make_unique<OpenCatalogueStep>());
+    steps.push_back(std::make_unique<EarnCoinsStep>());
     steps.push_back(std::make_unique<SignInStep>());
     steps.push_back(std::make_unique<WalkToSiteStep>());
     steps.push_back(std::make_unique<StartAuctionStep>());

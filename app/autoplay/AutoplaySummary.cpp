@@ -35,7 +35,8 @@ nlohmann::json ToJson(const AutoplaySummary& summary) {
                         {"guide_level", summary.guideLevel},
                         {"ads_shown", summary.adsShown},
                         {"rewards", summary.rewards},
-                        {"reward_coins", summary.rewardCoins}};
+                        {"reward_coins", summary.rewardCoins},
+                        {"reward_sources", summary.rewardSources}};
     if (summary.result == AutoplaySummary::Result::Failed) {
         json["failed_step"] = summary.failedStep;
         json["reason"] = summary.failure;

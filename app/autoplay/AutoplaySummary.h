@@ -31,6 +31,10 @@ struct AutoplaySummary {
     std::map<std::string, int> adsShown;
     int rewards = 0;
     int rewardCoins = 0;
+    // Which buttons the paid videos were played from, and how often.
+    static constexpr const char* kHudButton = "hud_button";
+    static constexpr const char* kCashPopup = "cash_popup";
+    std::map<std::string, int> rewardSources;
     // Why the run failed, and in which step.
     std::string failedStep;
     std::string failure;
@@ -38,7 +42,7 @@ struct AutoplaySummary {
 
 // {"result": "won"|"lost"|"failed", "auction", "fee", "price", "coins_start", "coins_end", "status",
 // "status_key", "items_loaded", "items_sold", "sold_total", "guide_level", "ads_shown", "rewards",
-// "reward_coins"} and, for a failed run, "failed_step" and "reason".
+// "reward_coins", "reward_sources"} and, for a failed run, "failed_step" and "reason".
 nlohmann::json ToJson(const AutoplaySummary& summary);
 
 }  // namespace app::autoplay

@@ -19,7 +19,9 @@ constexpr std::string_view kUsage =
     "  lockup --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
     "  lockup [--headless] --autoplay [--touch] [--seconds S] [--seed N] [--data-dir DIR]\n"
     "                                           the bot plays a whole loop (in the window to watch);\n"
-    "                                           with --touch it uses touches only, no keys\n"
+    "                                           with --touch it uses touches only, no keys;\n"
+    "                                           in the window, --pictures DIR keeps a PNG of every\n"
+    "                                           ad and notice before an ad it meets\n"
     "  lockup --screenshot FILE [--at S] [--demo]  save a PNG of the game (or the demo) at game time S\n"
     "  run options: --content-url URL (the cross-promotion server: http, https or file)\n"
     "  window options: --gles (OpenGL ES 3.0 context), --size WxH (pixels; also headless),\n"
@@ -354,6 +356,11 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
             options.gles = true;
         } else if (argument == "--touch") {
             options.touchOnly = true;
+        } else if (argument == "--pictures") {
+            const auto value = reader.TakeValue();
+            if (!value || value->empty() || value->starts_with("--"))
+                return MissingValue(argument, "a folder");
+            options.picturesDirectory = std::filesystem::path(std::string(*value));
         } else if (argument == "--size") {
             const auto value = reader.TakeValue();
             if (!value) return MissingValue(argument, "a size WxH in pixels");
@@ -394,6 +401,8 @@ std::variant<Command, CommandLineError> ParseCommandLine(std::span<const std::st
     if (bench && (options.size || options.safeArea))
         return Error(std::string(options.size ? "--size" : "--safe-area") + " is not a --bench option");
     if (options.touchOnly && !options.autoplay) return Error("--touch needs --autoplay");
+    if (options.picturesDirectory && (!options.autoplay || headless))
+        return Error("--pictures needs --autoplay in a window (pictures are drawn by the window's renderer)");
     if (options.safeArea) {
         const ScreenSize screen = options.size.value_or(ScreenSize{});
         const engine::Screen::Insets& insets = *options.safeArea;

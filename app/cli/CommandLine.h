@@ -46,6 +46,8 @@ struct RunOptions {
     std::optional<engine::Screen::Insets> safeArea;
     // The bot plays with touches alone: the thumb stick, look drags and the on-screen buttons.
     bool touchOnly = false;
+    // Where the bot keeps a picture of every ad it meets (a window's run).
+    std::optional<std::filesystem::path> picturesDirectory;
     // The cross-promotion content server's base URL, in place of the one the settings name.
     std::optional<std::string> contentUrl;
 };

@@ -70,8 +70,9 @@ int RunInWindow(const RunOptions& options) {
         window = engine::Window::Open(config, failure);
     }
     if (!window) {
-        if (screenshot) {
-            std::cerr << "lockup: --screenshot needs a display (" << failure << "); run it under xvfb-run\n";
+        if (screenshot || options.picturesDirectory) {
+            std::cerr << "lockup: " << (screenshot ? "--screenshot" : "--pictures") << " needs a display ("
+                      << failure << "); run it under xvfb-run\n";
             return 1;
         }
         RunOptions headless = options;
@@ -109,6 +110,7 @@ int RunInWindow(const RunOptions& options) {
         bot = std::make_unique<autoplay::AutoplayBot>(
             engine, std::cout, autoplay::WinAndSellPlan(), autoplay::AutoplayBot::kDefaultRunLimit,
             options.touchOnly ? autoplay::Hands::TouchOnly : autoplay::Hands::KeysAndTouch);
+    if (bot && options.picturesDirectory) bot->KeepAdPictures(*options.picturesDirectory);
     engine.scenes().LoadScene(content::FirstSceneIndex(options.demo, options.videoDemo));
     if (screenshot) return SaveScreenshot(engine, options);
     Play(engine, input);

@@ -8,6 +8,7 @@
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 
 namespace {
 
@@ -122,8 +123,16 @@ void AuctionManager::OnEnable() {
     adShowTimer = Now();
 }
 
+double AuctionManager::AdBreakInterval() {
+    using VelmoraSDKSlim::RemoteSettingsManager;
+    if (RemoteSettingsManager::IsInstanceNull()) return kAdBreakInterval;
+    const int seconds = RemoteSettingsManager::Instance().FirebaseRemoteConfig.AdBreakInterval.Value();
+    // A zero or negative value would ask for a break every frame; it keeps the usual pace instead.
+    return seconds >= 1 ? seconds : kAdBreakInterval;
+}
+
 void AuctionManager::Update() {
-    if (Now() - adShowTimer <= kAdBreakInterval) return;
+    if (Now() - adShowTimer <= AdBreakInterval()) return;
     ShowInterstitialCounterAd();
     adShowTimer = Now();
 }

@@ -13,8 +13,11 @@
 // around auctions. It tells the storage units which contents they hold.
 class AuctionManager : public VelmoraSDKSlim::Singleton<AuctionManager>, public UnitAuctions {
 public:
-    // At most one ad break is attempted per this many seconds of play.
+    // At most one ad break is attempted per this many seconds of play, unless the remote value
+    // "AdBreakInterval" says otherwise.
     static constexpr double kAdBreakInterval = 90.0;
+    // The interval in force: the remote value when it is at least a second.
+    static double AdBreakInterval();
 
     // True from sign-in until the auction ends.
     bool isAuctionInProgress = false;

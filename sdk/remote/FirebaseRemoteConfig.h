@@ -93,10 +93,21 @@ private:
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
+// This game's values: the studio's set and the game's own after it.
 class FirebaseRemoteConfig : public FirebaseRemoteConfigBase {
 public:
+    // Seconds of play between the auction manager's ad breaks; testers shorten it to reach a break sooner.
+    FirebaseIntValue AdBreakInterval{"AdBreakInterval", 90};
+
     void SetDefaults() override { FirebaseRemoteConfigBase::SetDefaults(); }
     void RefrectPropertiesSafe() override { FirebaseRemoteConfigBase::RefrectPropertiesSafe(); }
+
+protected:
+    std::vector<Holder> Holders() override {
+        std::vector<Holder> holders = FirebaseRemoteConfigBase::Holders();
+        holders.emplace_back(&AdBreakInterval);
+        return holders;
+    }
 };
 
 }  // namespace VelmoraSDKSlim

@@ -96,6 +96,7 @@ bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector
         // The popup closes when the video has paid; the counter follows the reward.
         if (coins < m_CashVideo->coinsBefore + m_CashVideo->reward) return true;
         context.summary().rewardCoins += m_CashVideo->reward;
+        ++context.summary().rewardSources[AutoplaySummary::kCashPopup];
         context.Log(name(), "the rewarded video paid " + std::to_string(m_CashVideo->reward) + ", " +
                                 std::to_string(coins) + " coins");
         m_CashVideo.reset();

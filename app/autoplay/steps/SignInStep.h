@@ -12,8 +12,9 @@ namespace app::autoplay {
 struct CatalogueRow;
 
 // Signs in to the cheapest auction of the catalogue that the coins cover, by its row's "SIGN IN" button,
-// and waits until the fee is paid and the auction is in progress. When the coins cover none, it taps the
-// cheapest anyway and, where the cash popup that opens offers a rewarded video, watches it for the coins.
+// and waits until the fee is paid and the auction is in progress. When the coins still cover none (the HUD's
+// rewarded button cools down), it taps the cheapest anyway and, where the cash popup that opens offers a
+// rewarded video, watches it for the coins.
 class SignInStep : public AutoplayStep {
 public:
     static constexpr const char* kSignIn = "SIGN IN";

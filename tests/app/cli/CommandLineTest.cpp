@@ -69,6 +69,10 @@ TEST(CommandLineTest, ReadsThePhoneOptions) {
         Parse({"--headless", "--autoplay", "--touch", "--size", "2400x1080", "--safe-area", "100,0,0,0"})));
     EXPECT_TRUE(bot.touchOnly);
     EXPECT_FALSE(bot.gles);
+
+    const auto watched =
+        std::get<RunOptions>(std::get<app::Command>(Parse({"--autoplay", "--pictures", "shots"})));
+    EXPECT_EQ(watched.picturesDirectory, std::filesystem::path("shots"));
 }
 
 TEST(CommandLineTest, ReadsTheContentServer) {
@@ -166,6 +170,9 @@ TEST(CommandLineTest, BadArgumentsAreNamedInTheMessage) {
         {{"--safe-area", "700,0,600,0"}, "leaves nothing of a 1280x720 screen"},
         {{"--size", "800x600", "--safe-area", "0,300,0,300"}, "leaves nothing of a 800x600 screen"},
         {{"--touch"}, "--touch needs --autoplay"},
+        {{"--pictures", "shots"}, "--pictures needs --autoplay in a window"},
+        {{"--headless", "--autoplay", "--pictures", "shots"}, "--pictures needs --autoplay in a window"},
+        {{"--autoplay", "--pictures"}, "--pictures needs"},
         {{"--headless", "--content-url"}, "--content-url needs"},
         {{"--headless", "--content-url", "ftp://host/KIV/"}, "'ftp'"},
         {{"--headless", "--content-url", "http://"}, "'http://'"},

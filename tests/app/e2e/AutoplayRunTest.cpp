@@ -124,41 +124,72 @@ TEST(AutoplayRunTest, OnANotchedPhoneScreenTheBotPlaysTheWholeLoopWithTouchesAlo
     const int loaded = summary.at("items_loaded");
     EXPECT_GT(loaded, 0);
     EXPECT_EQ(summary.at("items_sold"), loaded);
-    EXPECT_EQ(summary.at("coins_end"), kStartingCoins - summary.at("fee").get<int>() -
-                                           summary.at("price").get<int>() +
-                                           summary.at("sold_total").get<int>() +
-                                           summary.at("reward_coins").get<int>());
+    EXPECT_EQ(summary.at("coins_end"),
+              kStartingCoins - summary.at("fee").get<int>() - summary.at("price").get<int>() +
+                  summary.at("sold_total").get<int>() + summary.at("reward_coins").get<int>());
 }
 
-// A player who cannot pay any fee (the store prepared with `prefs set`) taps an auction anyway; the cash
-// popup's rewarded button offers a video, the bot watches it to the end, and the reward set in the game's
-// reward settings pays the sign-in: the coins account for it, and the bot goes on to win.
-TEST(AutoplayRunTest, ShortOfCoinsTheBotWatchesTheCashPopupsVideoAndItsRewardIsCounted) {
-    TempDirectory data;
-    constexpr int kCoins = 20;
-    for (const std::vector<std::string>& set :
-         {std::vector<std::string>{"CoinsAmount", "int", std::to_string(kCoins)},
-          std::vector<std::string>{"AddMoney", "int", "0"}}) {  // the starting grant was already given
-        std::vector<std::string> arguments{"prefs", "set"};
-        arguments.insert(arguments.end(), set.begin(), set.end());
-        arguments.insert(arguments.end(), {"--data-dir", data.path().string()});
-        ASSERT_EQ(RunLockup(arguments).exitCode, 0) << set[0];
+// A player who cannot pay any fee (the store prepared with `prefs set`) looks for coins where a player would:
+// the HUD's "+200 FREE" button, or, while that button still cools down from an earlier video, the cash popup
+// that an auction the coins do not cover opens. The bot watches the video to the end, the reward set in the
+// game's reward settings pays the sign-in, the coins account for it, and the bot goes on to win.
+TEST(AutoplayRunTest, ShortOfCoinsTheBotEarnsThemWithARewardedVideoAndItsRewardIsCounted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> coolDownLeft;  // stored by an earlier video of the HUD button
+        const char* source;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the HUD button", std::nullopt, "hud_button", "earn coins: tapped \"+200 FREE\""},
+        {"the cash popup", "30", "cash_popup", "tapped the cash popup's video for 200"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDirectory data;
+        constexpr int kCoins = 20;
+        std::vector<std::vector<std::string>> prepared{
+            {"CoinsAmount", "int", std::to_string(kCoins)},
+            {"AddMoney", "int", "0"}};  // the starting grant was already given
+        if (test.coolDownLeft) prepared.push_back({"VideoCoinsCoolDown", "float", *test.coolDownLeft});
+        for (const std::vector<std::string>& set : prepared) {
+            std::vector<std::string> arguments{"prefs", "set"};
+            arguments.insert(arguments.end(), set.begin(), set.end());
+            arguments.insert(arguments.end(), {"--data-dir", data.path().string()});
+            ASSERT_EQ(RunLockup(arguments).exitCode, 0) << set[0];
+        }
+        const auto run = RunLockup({"--headless", "--autoplay", "--seed", "7", "--seconds", "900",
+                                    "--data-dir", data.path().string()});
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_FALSE(lines.empty());
+        const nlohmann::json summary = nlohmann::json::parse(lines.back());
+        ASSERT_EQ(summary.at("result"), "won") << run.out;
+        EXPECT_NE(run.out.find(test.logged), std::string::npos) << run.out;
+        EXPECT_EQ(summary.at("reward_sources"), (nlohmann::json{{test.source, 1}})) << run.out;
+        EXPECT_EQ(summary.at("rewards"), 1);
+        EXPECT_EQ(summary.at("ads_shown").value("rewarded", 0), 1);
+        EXPECT_EQ(summary.at("reward_coins"), 200);
+        EXPECT_EQ(summary.at("coins_start"), kCoins + 200) << "the sign-in was paid from the reward";
+        const int coinsEnd = summary.at("coins_end");
+        EXPECT_EQ(coinsEnd, kCoins - summary.at("fee").get<int>() - summary.at("price").get<int>() +
+                                summary.at("sold_total").get<int>() + 200);
+        const auto stored =
+            RunLockup({"prefs", "get", "TotalVideosWatched", "--data-dir", data.path().string()});
+        EXPECT_NE(stored.out.find("\"value\":1"), std::string::npos) << stored.out;
+
+        // The ad client showed exactly one rewarded video, and it paid.
+        int rewardedShown = 0;
+        int rewardedPaid = 0;
+        std::ifstream outbox(data.path() / "outbox" / "ads.jsonl");
+        for (std::string line; std::getline(outbox, line);) {
+            const nlohmann::json record = nlohmann::json::parse(line);
+            if (record.value("format", "") != "rewarded") continue;
+            if (record.value("event", "") == "impression") ++rewardedShown;
+            if (record.value("event", "") == "reward_earned") ++rewardedPaid;
+        }
+        EXPECT_EQ(rewardedShown, 1);
+        EXPECT_EQ(rewardedPaid, 1);
     }
-    const auto run = RunLockup(
-        {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_FALSE(lines.empty());
-    const nlohmann::json summary = nlohmann::json::parse(lines.back());
-    ASSERT_EQ(summary.at("result"), "won") << run.out;
-    EXPECT_EQ(summary.at("rewards"), 1);
-    EXPECT_EQ(summary.at("ads_shown").value("rewarded", 0), 1);
-    EXPECT_EQ(summary.at("reward_coins"), 200);
-    EXPECT_EQ(summary.at("coins_start"), kCoins + 200) << "the sign-in was paid from the reward";
-    const int coinsEnd = summary.at("coins_end");
-    EXPECT_EQ(coinsEnd, kCoins - summary.at("fee").get<int>() - summary.at("price").get<int>() +
-                            summary.at("sold_total").get<int>() + 200);
-    const auto stored = RunLockup({"prefs", "get", "TotalVideosWatched", "--data-dir", data.path().string()});
-    EXPECT_NE(stored.out.find("\"value\":1"), std::string::npos) << stored.out;
 }
 
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot

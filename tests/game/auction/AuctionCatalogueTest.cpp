@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 #include "tests/game/auction/AuctionRig.h"
 
 namespace {
@@ -232,6 +233,28 @@ TEST(AuctionAdPacingTest, AnAdBreakIsAttemptedOncePer90SecondsOfPlay) {
     ASSERT_EQ(rig.forcedAd->requests.size(), 2u);
     EXPECT_NEAR(rig.forcedAd->requests[0], 90.0, 2 * AuctionRig::kFrame);
     EXPECT_NEAR(rig.forcedAd->requests[1], 180.0, 3 * AuctionRig::kFrame);
+}
+
+// A tester shortens the pace through the remote value, as fetched and kept in the store; a value below a
+// second keeps the usual 90 s.
+TEST(AuctionAdPacingTest, TheRemoteIntervalPacesTheAdBreaks) {
+    struct Case {
+        int stored;
+        std::vector<double> expected;
+    };
+    for (const Case& test : {Case{20, {20.0, 40.0, 60.0}}, Case{0, {}}, Case{-5, {}}}) {
+        SCOPED_TRACE(test.stored);
+        AuctionRig rig;
+        engine::PreferenceStore& prefs = rig.world.engine().prefs();
+        prefs.SetString("FlushDeviceConfig", "1");  // the values of an earlier launch stay
+        prefs.SetInt("AdBreakInterval", test.stored);
+        rig.world.Create("Remote Settings").AddComponent<VelmoraSDKSlim::RemoteSettingsManager>();
+        rig.ads->interstitialLoaded = true;
+        rig.world.StepSeconds(70.0);
+        ASSERT_EQ(rig.forcedAd->requests.size(), test.expected.size());
+        for (std::size_t i = 0; i < test.expected.size(); ++i)
+            EXPECT_NEAR(rig.forcedAd->requests[i], test.expected[i], (i + 2) * AuctionRig::kFrame);
+    }
 }
 
 TEST(AuctionAdPacingTest, AFailedAttemptAndAnInterstitialBothRestartThe90Seconds) {

@@ -1,83 +1,50 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/ads/AdClient.h"
-#include "platform/ads/AdScreen.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/admob/AdmobBanner.h"
-#include "sdk/ads/admob/AdmobInterstitial.h"
 #include "sdk/ads/admob/AdmobMediation.h"
-#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/ads/crosspromotion/CrossPromotionHooks.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/platform/support/OutboxRecords.h"
-#include "tests/support/TestWorld.h"
+#include "tests/sdk/support/AdNetworkRig.h"
 
 using VelmoraSDKSlim::AdsManager;
 using VelmoraSDKSlim::StorageManager;
 
 namespace {
 
-// The ads manager with an AdMob network of one floor each over the ad client stand-in, and the ad screen that
-// moves the client's clock and shows its ads.
-struct AdsRig {
+// The ads manager and its network over the ad client stand-in, with a six-second rewarded video and a close
+// button after two seconds unless a test says otherwise.
+struct AdsRig : testing_support::AdNetworkRig {
     explicit AdsRig(
-        const char* clientSettings = R"({"rewarded_video_seconds": 6, "close_button_delay_seconds": 2})") {
-        std::vector<std::string> warnings;
-        auto settings =
-            platform::ads::AdClientSettings::FromJson(nlohmann::json::parse(clientSettings), warnings);
-        client = &world.engine().services().Register(std::make_unique<platform::ads::AdClient>(
-            std::move(settings), world.dataDirectory(), [] { return true; }, 1));
-        world.Create("Ad Screen").AddComponent<platform::ads::AdScreen>();
-        engine::GameObject& manager = world.Create("AdsManager");
-        engine::GameObject& network = world.Create("AdmobMediation", &manager.transform());
-        network.AddComponent<VelmoraSDKSlim::AdmobMediation>();
-        world.Create("Banner", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobBanner>();
-        world.Create("Interstitial", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobInterstitial>();
-        world.Create("Rewarded", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobRewardVideo>();
-        ads = &manager.AddComponent<AdsManager>();
-        storage = &StorageManager::Instance();
-    }
-    ~AdsRig() { world.engine().services().Remove<platform::ads::AdClient>(); }
-
-    // Steps until `done` holds, for at most `seconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 30.0) {
-        for (double waited = 0.0; waited < seconds; waited += world.FrameSeconds()) {
-            if (done()) return true;
-            world.Step();
-            client->WaitUntilIdle();
-        }
-        return done();
-    }
+        const char* clientSettings = R"({"rewarded_video_seconds": 6, "close_button_delay_seconds": 2})")
+        : AdNetworkRig(clientSettings), storage(&StorageManager::Instance()) {}
 
     void StartAndLoad() {
-        ads->InitMediation();
-        ASSERT_TRUE(StepUntil([&] { return ads->IsInit(); }));
-        ASSERT_TRUE(StepUntil([&] { return ads->IsInterstitialLoaded() && ads->IsRewardVideoLoaded(); }));
+        StartNetwork();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(StepUntil([&] { return ads.IsInterstitialLoaded() && ads.IsRewardVideoLoaded(); }));
     }
 
-    testing_support::TestWorld world;
-    platform::ads::AdClient* client = nullptr;
-    AdsManager* ads = nullptr;
     StorageManager* storage = nullptr;
 };
 
 TEST(AdsOverTheAdClientTest, NothingIsRequestedBeforeInitMediationAndTheBannerShowsAfterIt) {
     AdsRig rig;
     rig.StepUntil([] { return false; }, 5.0);
-    EXPECT_FALSE(rig.ads->IsInit());
-    EXPECT_FALSE(rig.client->VisibleBanner());
+    EXPECT_FALSE(rig.ads.IsInit());
+    EXPECT_FALSE(rig.client.VisibleBanner());
     int bannerShown = 0;
     const auto token = AdsManager::OnBannerShown.Add([&] { ++bannerShown; });
     rig.StartAndLoad();
-    EXPECT_TRUE(rig.StepUntil([&] { return rig.client->VisibleBanner() != nullptr; }));
+    EXPECT_TRUE(rig.StepUntil([&] { return rig.client.VisibleBanner() != nullptr; }));
     EXPECT_EQ(bannerShown, 1);
     AdsManager::OnBannerShown.Remove(token);
 }
@@ -90,16 +57,16 @@ TEST(AdsOverTheAdClientTest, AnInterstitialShowsOnScreenCountsOnceAndClosesByIts
     int globalShown = 0;
     const auto global =
         AdsManager::InterstitialEventsGlobal.ShownEvent.Add([&](const std::string&) { ++globalShown; });
-    rig.ads->ShowInterstitial([&](const std::string&) { ++shown; }, "None", {},
-                              [&](const std::string&) { ++closed; });
+    rig.ads.ShowInterstitial([&](const std::string&) { ++shown; }, "None", {},
+                             [&](const std::string&) { ++closed; });
     ASSERT_TRUE(rig.StepUntil([&] { return shown == 1; }));
-    ASSERT_TRUE(rig.client->FullScreenShowing());
+    ASSERT_TRUE(rig.client.FullScreenShowing());
     // A second request while it is on screen fails to show and takes nothing from the first.
     int secondFailed = 0;
-    rig.ads->ShowInterstitial({}, "None", {}, {}, [&](const std::string&, const auto&) { ++secondFailed; });
+    rig.ads.ShowInterstitial({}, "None", {}, {}, [&](const std::string&, const auto&) { ++secondFailed; });
     rig.StepUntil([] { return false; }, 2.5);
-    rig.client->TapCloseButton();
-    EXPECT_FALSE(rig.client->FullScreenShowing());
+    rig.client.TapCloseButton();
+    EXPECT_FALSE(rig.client.FullScreenShowing());
     ASSERT_TRUE(rig.StepUntil([&] { return closed == 1; }));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(globalShown, 1);
@@ -120,10 +87,10 @@ TEST(AdsOverTheAdClientTest, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndRunsExa
         rig.StartAndLoad();
         int successes = 0;
         int failures = 0;
-        rig.ads->ShowRewardVideo([&] { ++successes; }, [&] { ++failures; }, "LevelCompleted_ClaimRV");
-        ASSERT_TRUE(rig.StepUntil([&] { return rig.client->FullScreenShowing().has_value(); })) << test.name;
+        rig.ads.ShowRewardVideo([&] { ++successes; }, [&] { ++failures; }, "LevelCompleted_ClaimRV");
+        ASSERT_TRUE(rig.StepUntil([&] { return rig.client.FullScreenShowing().has_value(); })) << test.name;
         rig.StepUntil([] { return false; }, test.watchSeconds);
-        rig.client->TapCloseButton();
+        rig.client.TapCloseButton();
         rig.StepUntil([] { return false; }, 1.0);
         EXPECT_EQ(successes, test.successes) << test.name;
         EXPECT_EQ(failures, test.failures) << test.name;
@@ -140,14 +107,14 @@ TEST(AdsOverTheAdClientTest, TheMusicIsSilentWhileAFullScreenAdShowsAndComesBack
     rig.StartAndLoad();
     for (const bool rewarded : {false, true}) {
         if (rewarded) {
-            rig.ads->ShowRewardVideo([] {}, [] {});
+            rig.ads.ShowRewardVideo([] {}, [] {});
         } else {
-            rig.ads->ShowInterstitial();
+            rig.ads.ShowInterstitial();
         }
         ASSERT_TRUE(rig.StepUntil([&] { return music.mute(); })) << rewarded;
         rig.StepUntil([] { return false; }, 2.5);
         EXPECT_TRUE(music.mute()) << rewarded;
-        rig.client->TapCloseButton();
+        rig.client.TapCloseButton();
         EXPECT_TRUE(rig.StepUntil([&] { return !music.mute(); })) << rewarded;
         rig.StepUntil([] { return false; }, 11.0);  // the next rewarded load waits its 10 s
     }
@@ -158,20 +125,20 @@ TEST(AdsOverTheAdClientTest, WithAdsRemovedOnlyRewardedVideosStillShow) {
     rig.StartAndLoad();
     rig.storage->SetRemovedAds(true);
     int interstitials = 0;
-    rig.ads->ShowInterstitial([&](const std::string&) { ++interstitials; });
+    rig.ads.ShowInterstitial([&](const std::string&) { ++interstitials; });
     rig.StepUntil([] { return false; }, 1.0);
     EXPECT_EQ(interstitials, 0);
-    EXPECT_FALSE(rig.client->FullScreenShowing());
-    rig.ads->ShowRewardVideo([] {}, [] {});
-    EXPECT_TRUE(rig.StepUntil([&] { return rig.client->FullScreenShowing().has_value(); }));
+    EXPECT_FALSE(rig.client.FullScreenShowing());
+    rig.ads.ShowRewardVideo([] {}, [] {});
+    EXPECT_TRUE(rig.StepUntil([&] { return rig.client.FullScreenShowing().has_value(); }));
 }
 
 TEST(AdsOverTheAdClientTest, ALoadAnsweredAfterTheRequesterIsGoneReachesNothing) {
     AdsRig rig(R"({"load_latency_seconds": 3})");
-    rig.ads->InitMediation();
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.ads->IsInit(); }));
+    rig.ads.InitMediation();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.ads.IsInit(); }));
     // The first loads are out; the network goes away before they are answered.
-    rig.world.engine().world().DestroyImmediate(rig.ads->gameObject());
+    rig.world.engine().world().DestroyImmediate(rig.ads.gameObject());
     rig.StepUntil([] { return false; }, 5.0);
     int answered = 0;
     for (const nlohmann::json& record : testing_support::ReadOutbox(rig.world.dataDirectory(), "ads")) {
@@ -194,14 +161,14 @@ public:
 TEST(AdsOverTheAdClientTest, WithNoInterstitialReadyTheCrossPromotionVideoStandsInAndTheCallerHearsNothing) {
     AdsRig rig(R"({"fill_rate": 0})");
     auto& video = rig.world.Create("VideoInterstitial").AddComponent<VideoInterstitialProbe>();
-    rig.ads->ShowInterstitial();
+    rig.ads.ShowInterstitial();
     EXPECT_EQ(video.shown, 0) << "nothing, not even the stand-in, before the network is ready";
 
-    rig.ads->InitMediation();
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.ads->IsInit(); }));
-    ASSERT_FALSE(rig.ads->IsInterstitialLoaded());
+    rig.ads.InitMediation();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.ads.IsInit(); }));
+    ASSERT_FALSE(rig.ads.IsInterstitialLoaded());
     int callbacks = 0;
-    rig.ads->ShowInterstitial(
+    rig.ads.ShowInterstitial(
         [&](const std::string&) { ++callbacks; }, "None", [&](const std::string&) { ++callbacks; },
         [&](const std::string&) { ++callbacks; }, [&](const std::string&, const auto&) { ++callbacks; });
     rig.StepUntil([] { return false; }, 1.0);

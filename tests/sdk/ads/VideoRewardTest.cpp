@@ -1,49 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "platform/ads/AdClient.h"
-#include "platform/ads/AdScreen.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/admob/AdmobBanner.h"
-#include "sdk/ads/admob/AdmobInterstitial.h"
-#include "sdk/ads/admob/AdmobMediation.h"
-#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/ads/rewarded/RewardBtn.h"
 #include "sdk/ads/rewarded/VideoReward.h"
-#include "tests/support/TestWorld.h"
+#include "tests/sdk/support/AdNetworkRig.h"
 
 namespace {
 
 constexpr const char* kKey = "TestVideoCoolDown";
 
 // A rewarded button over the ad client stand-in: a two-second video and a four-second cool-down.
-struct ButtonRig {
-    ButtonRig() {
-        std::vector<std::string> warnings;
-        client = &world.engine().services().Register(std::make_unique<platform::ads::AdClient>(
-            platform::ads::AdClientSettings::FromJson(
-                nlohmann::json::parse(R"({"rewarded_video_seconds": 2})"), warnings),
-            world.dataDirectory(), [] { return true; }, 1));
-        world.Create("Ad Screen").AddComponent<platform::ads::AdScreen>();
-        engine::GameObject& manager = world.Create("AdsManager");
-        engine::GameObject& network = world.Create("AdmobMediation", &manager.transform());
-        network.AddComponent<VelmoraSDKSlim::AdmobMediation>();
-        world.Create("Banner", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobBanner>();
-        world.Create("Interstitial", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobInterstitial>();
-        world.Create("Rewarded", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobRewardVideo>();
-        ads = &manager.AddComponent<VelmoraSDKSlim::AdsManager>();
-
+struct ButtonRig : testing_support::AdNetworkRig {
+    ButtonRig() : AdNetworkRig(R"({"rewarded_video_seconds": 2})", {.frameSeconds = 0.05}) {
         button = &engine::ui::CreateElement(world.scene(), "Video Button").gameObject();
         button->SetActive(false);
         coolDown =
@@ -60,39 +34,20 @@ struct ButtonRig {
         button->AddComponent<RewardBtn>().btnReward = badge;
         rewarded = video->OnRewarded.Add([this] { ++rewards; });
     }
-    ~ButtonRig() {
-        video->OnRewarded.Remove(rewarded);
-        world.engine().services().Remove<platform::ads::AdClient>();
-    }
+    ~ButtonRig() { video->OnRewarded.Remove(rewarded); }
 
-    void Step(double seconds) {
-        for (double waited = 0.0; waited < seconds - 1e-9; waited += world.FrameSeconds()) {
-            world.Step();
-            client->WaitUntilIdle();
-        }
-    }
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
-        for (double waited = 0.0; waited < seconds; waited += world.FrameSeconds()) {
-            if (done()) return true;
-            Step(world.FrameSeconds());
-        }
-        return done();
-    }
     bool Pressable() const {
         return group->interactable() && group->alpha() == 1.0f && group->blocksRaycasts();
     }
     // Shows the button once the network is ready and a video has loaded.
     void StartWithAVideo() {
-        ads->InitMediation();
-        ASSERT_TRUE(StepUntil([&] { return ads->IsRewardVideoLoaded(); }));
+        ads.InitMediation();
+        ASSERT_TRUE(StepUntil([&] { return ads.IsRewardVideoLoaded(); }, 20.0));
         button->SetActive(true);
         ASSERT_TRUE(StepUntil([&] { return Pressable(); }, 1.5));
     }
     bool StoredKey() { return world.engine().prefs().HasKey(kKey); }
 
-    testing_support::TestWorld world{{.frameSeconds = 0.05}};
-    platform::ads::AdClient* client = nullptr;
-    VelmoraSDKSlim::AdsManager* ads = nullptr;
     engine::GameObject* button = nullptr;
     engine::ui::Image* coolDown = nullptr;
     engine::ui::Image* badge = nullptr;
@@ -112,10 +67,10 @@ TEST(VideoRewardTest, DimUntilAVideoIsLoadedThenPressable) {
     EXPECT_FALSE(rig.badge->enabled());
     rig.video->OnButtonPress();
     rig.Step(0.2);
-    EXPECT_FALSE(rig.client->FullScreenShowing()) << "nothing to show yet";
+    EXPECT_FALSE(rig.client.FullScreenShowing()) << "nothing to show yet";
 
-    rig.ads->InitMediation();
-    EXPECT_TRUE(rig.StepUntil([&] { return rig.Pressable(); }));
+    rig.ads.InitMediation();
+    EXPECT_TRUE(rig.StepUntil([&] { return rig.Pressable(); }, 20.0));
     EXPECT_TRUE(rig.StepUntil([&] { return rig.badge->enabled(); }, 5.5)) << "the badge checks every 5 s";
 }
 
@@ -127,20 +82,20 @@ TEST(VideoRewardTest, AWatchedVideoPaysOnceAndTheCoolDownEmptiesEvenly) {
     if (testing::Test::HasFatalFailure()) return;
     rig.video->OnButtonPress();
     rig.Step(0.1);
-    ASSERT_TRUE(rig.client->FullScreenShowing());
+    ASSERT_TRUE(rig.client.FullScreenShowing());
     ASSERT_TRUE(rig.StepUntil([&] { return rig.rewards > 0; }, 3.0));
     EXPECT_EQ(rig.rewards, 1);
     EXPECT_TRUE(rig.coolDown->gameObject().activeSelf());
     EXPECT_GT(rig.coolDown->fillAmount(), 0.95f);
     EXPECT_TRUE(rig.StoredKey());
-    rig.client->TapCloseButton();
+    rig.client.TapCloseButton();
 
     rig.Step(1.0);
     EXPECT_NEAR(rig.coolDown->fillAmount(), 0.75f, 0.05f);
     EXPECT_FALSE(rig.Pressable());
     rig.video->OnButtonPress();
     rig.Step(0.1);
-    EXPECT_FALSE(rig.client->FullScreenShowing()) << "a press during the cool-down is ignored";
+    EXPECT_FALSE(rig.client.FullScreenShowing()) << "a press during the cool-down is ignored";
 
     rig.Step(1.0);  // 2 s in, about 2 s left, stored as such
     rig.button->SetActive(false);
@@ -163,9 +118,9 @@ TEST(VideoRewardTest, AVideoClosedEarlyPaysNothingAndStartsNoCoolDown) {
     if (testing::Test::HasFatalFailure()) return;
     rig.video->OnButtonPress();
     rig.Step(0.5);
-    rig.client->TapCloseButton();
+    rig.client.TapCloseButton();
     rig.Step(0.5);
-    EXPECT_FALSE(rig.client->FullScreenShowing());
+    EXPECT_FALSE(rig.client.FullScreenShowing());
     EXPECT_EQ(rig.rewards, 0);
     EXPECT_FALSE(rig.coolDown->gameObject().activeSelf());
     EXPECT_FALSE(rig.StoredKey());

@@ -32,11 +32,12 @@ TEST(RemoteSettingsTest, AFreshOfflineInstallKeepsTheDefaultsAndSettlesWithFalse
 
 TEST(RemoteSettingsTest, ASuccessfulFetchStoresTheValuesAndSettlesWithTrue) {
     RemoteServicesRig rig(RemoteServicesRig::Options::WithTemplate(
-        Template({{"MaxContinueAmount", "3"}, {"ConfigVersion", "0.2"}})));
+        Template({{"MaxContinueAmount", "3"}, {"ConfigVersion", "0.2"}, {"AdBreakInterval", "20"}})));
     rig.Start();
     ASSERT_TRUE(rig.StepUntilSettled());
     EXPECT_EQ(rig.settled, std::vector<bool>{true});
     EXPECT_EQ(rig.prefs().GetInt("MaxContinueAmount"), 3);
+    EXPECT_EQ(rig.prefs().GetInt("AdBreakInterval"), 20) << "the game's own value is fetched too";
     EXPECT_EQ(rig.remote->FirebaseRemoteConfig.ConfigVersion.Value(), "0.2");
     // The reactions of analytics: the user property, the custom dimension and the design event.
     const auto firebase = RecordsOf(rig.Outbox("firebase_analytics"), "SetUserProperty");
@@ -98,9 +99,11 @@ TEST(RemoteSettingsTest, ANewFlushTagDiscardsTheStoredValuesOnce) {
     EXPECT_EQ(rig.remote->FirebaseRemoteConfig.MaxContinueAmount.Value(), 1);
     // The defaults handed to the client are the values after the flush.
     const auto defaults = rig.remote->FirebaseRemoteConfig.ConfigDefaults;
-    ASSERT_EQ(defaults.size(), 15u);
+    ASSERT_EQ(defaults.size(), 16u) << "the studio's fifteen and the game's own";
     EXPECT_EQ(defaults[1].first, "MaxContinueAmount");
     EXPECT_EQ(std::get<int>(defaults[1].second), 1);
+    EXPECT_EQ(defaults[15].first, "AdBreakInterval");
+    EXPECT_EQ(std::get<int>(defaults[15].second), 90);
 }
 
 TEST(RemoteSettingsTest, TheDefaultsHandedToTheClientAreTheLastFetchedValues) {
