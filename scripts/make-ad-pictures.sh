@@ -83,6 +83,9 @@ preview_line=$(logged '^\[ *[0-9.]+ s\] bid: picture of ad-preview: ' 600) || {
 preview=${preview_line##*: }
 logged 'bid: won at a price' 60 >/dev/null || { echo "make-ad-pictures: the bot did not win" >&2; exit 1; }
 ad_break=$(picture ad-break 300)
+# The break's own interstitial follows; the bot closes it once its close button shows.
+logged 'picture of ad-interstitial: .*-2\.png' 30 >/dev/null || true
+sleep 8
 
 # Away to the root window and back, until the game shows an app-open ad (none shows while another
 # full-screen ad is on screen, and one has to be loaded first).
