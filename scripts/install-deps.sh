@@ -13,6 +13,7 @@ packages=(
     libstb-dev fonts-dejavu-core
     libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libepoxy-dev xvfb xauth libgl1-mesa-dri libegl-mesa0
+    xdotool x11-utils
     libegl1 libgles2
     clang libclang-rt-14-dev
 )
