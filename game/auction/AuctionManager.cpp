@@ -78,6 +78,15 @@ void AuctionManager::InitAuction(const AuctionDetail& detail) {
     }
 }
 
+void AuctionManager::ResumeStoredSignIn() {
+    if (currAuctionDetail) return;
+    for (const AuctionDetail& detail : auctionDetail) {
+        if (AuctionStatusManager(&detail, AuctionStatus::None) != AuctionStatus::Signed) continue;
+        InitAuction(detail);
+        return;
+    }
+}
+
 void AuctionManager::OnAuctionFinish(bool completedStatus) {
     isAuctionInProgress = false;
     AuctionStatusManager(currAuctionDetail,
@@ -120,6 +129,11 @@ void AuctionManager::OnAwakeEvent() {
 void AuctionManager::OnEnable() {
     currAuctionDetail.reset();
     adShowTimer = Now();
+}
+
+// A sign-in outlives a restart: the site and the way to it come back without a second fee.
+void AuctionManager::Start() {
+    ResumeStoredSignIn();
 }
 
 void AuctionManager::Update() {
