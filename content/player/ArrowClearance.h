@@ -21,9 +21,6 @@ public:
     // The layers whose solid colliders the arrow keeps out of.
     std::uint32_t solidLayers = engine::LayerMask::kEverything;
 
-    // The radius about the arrow's origin that holds all of its models at its resting size.
-    float clearRadius() const { return m_Radius; }
-
 protected:
     void Start() override;
     void LateUpdate() override;
@@ -31,6 +28,7 @@ protected:
 private:
     glm::vec3 m_RestPosition{0.0f};
     glm::vec3 m_RestScale{1.0f};
+    // The radius about the arrow's origin that holds all of its models at its resting size.
     float m_Radius = 0.0f;
 };
 

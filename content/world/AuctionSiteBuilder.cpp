@@ -70,8 +70,9 @@ void MovingSolid(engine::GameObject& object, const glm::vec3& center, const glm:
     object.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
 }
 
-// A roll-up door's ribbed steel face, its hollows on the plane through `bottomCenter`, its ribs standing out
-// towards the street by the gap kept to the plate behind.
+// A roll-up door's ribbed steel face, its hollows on the plane through `bottomCenter` and its ribs 2 cm in
+// front of them. The callers keep that plane 2 cm clear of the plate behind, so the two never fight over a
+// pixel from afar.
 void RibbedFace(MeshBaker& baker, const glm::vec3& bottomCenter, float width, float height) {
     CorrugatedSheetMeshes sheet = MakeCorrugatedSheet({.bottomCenter = bottomCenter,
                                                        .width = width,
