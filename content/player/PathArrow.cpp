@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/player/ArrowClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/mesh/Primitives.h"
@@ -29,7 +30,7 @@ engine::Transform& Piece(engine::Scene& scene, std::string name, engine::Transfo
 }
 }  // namespace
 
-DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye) {
+DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye, std::uint32_t solidLayers) {
     engine::GameObject& arrow = scene.CreateGameObject("Path Arrow", &eye);
     arrow.transform().SetLocalPosition(kInView);
     auto material = std::make_shared<engine::Material>("Path Arrow", kArrowColor);
@@ -43,6 +44,7 @@ DirectionalArrow& BuildPathArrow(engine::Scene& scene, engine::Transform& eye) {
           {0.0f, 0.0f, 0.043f}, {90.0f, 0.0f, 0.0f})
         .SetLocalScale({1.0f, 1.0f, 0.25f});
     auto& pointer = arrow.AddComponent<DirectionalArrow>();
+    arrow.AddComponent<ArrowClearance>().solidLayers = solidLayers;
     arrow.SetActive(false);
     return pointer;
 }

@@ -101,7 +101,8 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const glm::vec3& position, float 
     manager.raySystem = ray;
     walker.SetCameraPivot(&eye.transform());
     rig.camera = eye.transform();
-    manager.dirArrow = BuildPathArrow(scene, eye.transform());
+    // The arrow keeps out of what the look ray sees as in the way.
+    manager.dirArrow = BuildPathArrow(scene, eye.transform(), ray.layerMask);
 
     // The hold point carried items hang from: low in the view and just ahead, moved with the eyes, so a
     // carried item shows below the crosshair and leaves the view clear to aim and walk.

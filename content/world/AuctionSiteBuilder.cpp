@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/player/PlayerRig.h"
+#include "content/world/CorrugatedSheet.h"
 #include "content/world/LocationMarker.h"
 #include "content/world/MeshBaker.h"
 #include "content/world/SeatedFigure.h"
@@ -47,6 +48,8 @@ constexpr float kDoorHalfWidth = 2.2f;
 constexpr float kDoorHeight = 2.5f;
 constexpr float kWallThickness = 0.3f;
 constexpr float kShutterLift = 2.45f;
+// How far behind the block's front the auction's shutter hangs: just behind the lintel.
+constexpr float kShutterSetBack = kWallThickness + 0.05f;
 // How far a detail stops short of the face it would otherwise share a plane with.
 constexpr float kFaceGap = 0.01f;
 
@@ -67,16 +70,29 @@ void MovingSolid(engine::GameObject& object, const glm::vec3& center, const glm:
     object.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
 }
 
+// A roll-up door's ribbed steel face, its hollows on the plane through `bottomCenter` and its ribs 2 cm in
+// front of them. The callers keep that plane 2 cm clear of the plate behind, so the two never fight over a
+// pixel from afar.
+void RibbedFace(MeshBaker& baker, const glm::vec3& bottomCenter, float width, float height) {
+    CorrugatedSheetMeshes sheet = MakeCorrugatedSheet({.bottomCenter = bottomCenter,
+                                                       .width = width,
+                                                       .height = height,
+                                                       .ribSpacing = 0.22f,
+                                                       .ribDepth = 0.02f});
+    baker.Part(std::move(sheet.facingUp), glm::mat4(1.0f), kShutterSteel);
+    baker.Part(std::move(sheet.facingDown), glm::mat4(1.0f), kShutterRib);
+}
+
 std::shared_ptr<engine::Mesh> ShutterMesh(TownKit& kit) {
     return kit.Mesh("Roll-up Shutter", [] {
         MeshBaker shutter;
         const float width = kDoorHalfWidth * 2.0f;
-        shutter.Box({0, (kDoorHeight + 0.05f) * 0.5f, 0}, {width, kDoorHeight + 0.05f, 0.06f}, kShutterSteel);
-        // The ribs and the bottom bar stop short of the plate's ends, so no two faces share a plane there.
+        const float height = kDoorHeight + 0.05f;
+        // The plate behind, seen from inside the unit; the ribbed face stands in front of it.
+        shutter.Box({0, height * 0.5f, 0.01f}, {width, height, 0.04f}, kShutterSteel);
+        RibbedFace(shutter, {0, 0, -0.03f}, width, height);
+        // The bottom bar stops short of the plate's ends, so no two faces share a plane there.
         const float inset = width - 2 * kFaceGap;
-        for (float y = 0.2f; y < kDoorHeight; y += 0.22f) {
-            shutter.Box({0, y, -0.04f}, {inset, 0.05f, 0.03f}, kShutterRib);
-        }
         shutter.Box({0, 0.05f, -0.05f}, {inset, 0.1f, 0.06f}, kTrim);
         shutter.Box({0, 0.45f, -0.09f}, {0.4f, 0.07f, 0.06f}, kTrim);
         return *shutter.Bake("Roll-up Shutter");
@@ -95,12 +111,9 @@ engine::GameObject& RollUpUnit(TownKit& kit, engine::Transform& site, const glm:
         block.Box({sign * sideX, kBlockHeight * 0.5f, midZ}, {sideWidth, kBlockHeight, kBlockDepth}, kWall);
         kit.Solid(site, {sign * sideX, kBlockHeight * 0.5f, midZ}, {sideWidth, kBlockHeight, kBlockDepth});
         // Their own closed doors, drawn on the front.
-        block.Box({sign * 5.6f, kDoorHeight * 0.5f, kBlockFront - 0.03f}, {3.4f, kDoorHeight, 0.08f},
+        block.Box({sign * 5.6f, kDoorHeight * 0.5f, kBlockFront - 0.02f}, {3.4f, kDoorHeight, 0.06f},
                   kShutterSteel);
-        for (float y = 0.2f; y < kDoorHeight; y += 0.22f) {
-            block.Box({sign * 5.6f, y, kBlockFront - 0.08f}, {3.4f - 2 * kFaceGap, 0.05f, 0.03f},
-                      kShutterRib);
-        }
+        RibbedFace(block, {sign * 5.6f, 0, kBlockFront - 0.07f}, 3.4f, kDoorHeight);
         block.Box({sign * 5.6f, kDoorHeight + 0.08f, kBlockFront - 0.06f}, {3.7f, 0.16f, 0.1f}, accent);
     }
     block.Box({0, kBlockHeight * 0.5f, back - kWallThickness * 0.5f},
@@ -116,7 +129,12 @@ engine::GameObject& RollUpUnit(TownKit& kit, engine::Transform& site, const glm:
     // front's and the back's planes.
     const float between = kBlockDepth - 2 * kWallThickness;
     block.Box({0, kBlockHeight - 0.1f, midZ}, {kDoorHalfWidth * 2, 0.2f, between}, kInterior);
-    block.Box({0, 0.02f, midZ - 0.05f}, {kDoorHalfWidth * 2, 0.04f, kBlockDepth - 0.5f}, kConcrete);
+    // The floor starts under the shutter: a lip in front of it would be a thin lit edge that specks from
+    // afar.
+    const float floorFront = kBlockFront + kShutterSetBack;
+    const float floorBack = back - kWallThickness;
+    block.Box({0, 0.02f, (floorFront + floorBack) * 0.5f},
+              {kDoorHalfWidth * 2, 0.04f, floorBack - floorFront}, kConcrete);
     // The inner faces of the hollow unit and a lamp under its ceiling.
     for (float sign : {-1.0f, 1.0f}) {
         block.Box({sign * (kDoorHalfWidth - 0.01f), kBlockHeight * 0.5f, midZ},
@@ -139,7 +157,7 @@ engine::GameObject& RollUpUnit(TownKit& kit, engine::Transform& site, const glm:
     engine::GameObject& unit = kit.Object("Unit", &site, {0, 0, midZ});
     unit.AddComponent<StorageRoom>();
     engine::GameObject& door = kit.Drawn("Shutter", &unit.transform(), ShutterMesh(kit), kit.painted(),
-                                         {0, 0, kBlockFront + kWallThickness + 0.05f - midZ});
+                                         {0, 0, kBlockFront + kShutterSetBack - midZ});
     MovingSolid(door, {0, kDoorHeight * 0.5f, 0}, {kDoorHalfWidth * 2, kDoorHeight, 0.1f});
     auto& shutter = unit.AddComponent<Shutter>();
     shutter.shutter = door.transform();

@@ -79,6 +79,15 @@ void AuctionManager::InitAuction(const AuctionDetail& detail) {
     }
 }
 
+void AuctionManager::ResumeStoredSignIn() {
+    if (currAuctionDetail) return;
+    for (const AuctionDetail& detail : auctionDetail) {
+        if (AuctionStatusManager(&detail, AuctionStatus::None) != AuctionStatus::Signed) continue;
+        InitAuction(detail);
+        return;
+    }
+}
+
 void AuctionManager::OnAuctionFinish(bool completedStatus) {
     isAuctionInProgress = false;
     AuctionStatusManager(currAuctionDetail,
@@ -129,6 +138,11 @@ double AuctionManager::AdBreakInterval() {
     const int seconds = RemoteSettingsManager::Instance().FirebaseRemoteConfig.AdBreakInterval.Value();
     // A zero or negative value would ask for a break every frame; it keeps the usual pace instead.
     return seconds >= 1 ? seconds : kAdBreakInterval;
+}
+
+// A sign-in outlives a restart: the site and the way to it come back without a second fee.
+void AuctionManager::Start() {
+    ResumeStoredSignIn();
 }
 
 void AuctionManager::Update() {

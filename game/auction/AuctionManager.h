@@ -47,6 +47,10 @@ public:
 
     // Sign-in: the auction becomes the one in progress and its site opens.
     void InitAuction(const AuctionDetail& currAuctionDetail);
+    // Takes up the first auction of the catalogue stored as signed in by an earlier run, as if the player had
+    // just signed in (the fee was paid then); the others stay signed in for the catalogue to sign out.
+    // Called on the first frame, once the catalogue is loaded.
+    void ResumeStoredSignIn();
     // Called by the site's closing sequence; true when the auction was won.
     void OnAuctionFinish(bool completedStatus);
     // After every auction end: an interstitial, when one is loaded.
@@ -60,5 +64,6 @@ public:
 protected:
     void OnAwakeEvent() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,8 @@
 #include "content/world/Town.h"
 #include "engine/core/GameObject.h"
 #include "engine/player/FirstPersonController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "game/auction/AuctionCameraControl.h"
@@ -18,6 +22,7 @@
 #include "game/auction/NPC.h"
 #include "game/shop/ShopManager.h"
 #include "game/storage/IDoorSystem.h"
+#include "game/storage/Shutter.h"
 #include "game/storage/StorageRoom.h"
 #include "tests/content/gl/OpenGlScreenTest.h"
 #include "tests/support/TestWorld.h"
@@ -96,6 +101,60 @@ TEST_F(TownGlTest, StreetsSitesAndShopDraw) {
     harbor.player->BidAnim();
     world.StepSeconds(0.4);
     EXPECT_TRUE(Screenshot("town-auction-camera.png"));
+}
+
+// A storage block's roll-up doors from across the street and aslant from along it: the auction's door reads
+// as even ribbed steel. A lit face too thin for a pixel shows as a lone bright speck among darker pixels; the
+// door shows none.
+TEST_F(TownGlTest, RollUpDoorsShowNoSpecksFromADistance) {
+    const engine::Transform& door =
+        *town.sites.at("Maple Self Storage")->storageRoom->gameObject().GetComponent<Shutter>()->shutter;
+    const engine::Bounds bounds = door.gameObject().GetComponent<engine::MeshRenderer>()->worldBounds();
+    const engine::Camera& eye = *town.rig.camera->gameObject().GetComponent<engine::Camera>();
+    struct View {
+        glm::vec3 at;
+        float yaw;
+        const char* picture;
+    };
+    for (const View& view :
+         {View{{25, 0, 55}, 180, "doors-across.png"}, View{{15, 0, 52}, 155, "doors-aslant.png"}}) {
+        SCOPED_TRACE(view.picture);
+        ASSERT_TRUE(ViewFrom(view.at, view.yaw, view.picture));
+        world.Step();
+        const std::optional<engine::Image> image = world.engine().renderer().ReadScreen();
+        ASSERT_TRUE(image);
+        // The door's box on the screen, kept a few pixels inside its outline.
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 at((corner & 1) ? bounds.max.x : bounds.min.x,
+                               (corner & 2) ? bounds.max.y : bounds.min.y,
+                               (corner & 4) ? bounds.max.z : bounds.min.z);
+            const glm::vec3 seen = eye.WorldToScreenPoint(at);
+            low = glm::min(low, glm::vec2(seen));
+            high = glm::max(high, glm::vec2(seen));
+        }
+        const glm::ivec2 from = glm::ivec2(low) + 4;
+        const glm::ivec2 to = glm::ivec2(high) - 4;
+        ASSERT_GT(to.x - from.x, 40) << "the door is in view";
+        ASSERT_GT(to.y - from.y, 15);
+        auto brightness = [&](int x, int y) {
+            const std::uint32_t pixel = image->Pixel(x, y);
+            return static_cast<int>(pixel >> 24) + static_cast<int>((pixel >> 16) & 0xFF) +
+                   static_cast<int>((pixel >> 8) & 0xFF);
+        };
+        // Far brighter than the steel around it, as a lit rib top is (the three channels summed).
+        constexpr int kSpeck = 120;
+        int specks = 0;
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                // The ribs run across the door, so a speck is a dot or a dash between the rows over and under
+                // it.
+                if (brightness(x, y) > std::max(brightness(x, y - 1), brightness(x, y + 1)) + kSpeck)
+                    ++specks;
+            }
+        }
+        EXPECT_EQ(specks, 0);
+    }
 }
 
 // A highlighted item's outline is a thin band of its colour around the silhouette close up and a few steps

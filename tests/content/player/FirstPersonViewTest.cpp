@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/items/ItemCatalogue.h"
 #include "content/items/ItemObject.h"
@@ -110,6 +112,64 @@ TEST_F(FirstPersonViewTest, ACarriedItemIsHeldSmallAndLowInTheView) {
         object.SetActive(false);
         world.Step();
     }
+}
+
+// The path arrow hangs a step ahead of the eyes. Standing against a wall, looking at it straight, aslant, up
+// or down, the arrow stays on the player's side of the wall, beyond the near plane, where it shows on the
+// screen in the open; with the wall gone it is back at its place and size.
+TEST_F(FirstPersonViewTest, ThePathArrowStaysInFrontOfAWallThePlayerStandsAgainst) {
+    engine::GameObject& arrow = PlayerManager::Instance().dirArrow->gameObject();
+    arrow.SetActive(true);
+    world.Step();
+    const glm::vec3 restPlace = arrow.transform().localPosition();
+    const glm::vec3 restScale = arrow.transform().localScale();
+
+    struct Look {
+        float yaw;
+        float pitch;
+    };
+    const Look looks[] = {{0.0f, 0.0f}, {35.0f, 0.0f}, {-20.0f, 30.0f}, {10.0f, -25.0f}};
+    auto lookAlong = [&](const Look& look) {
+        rig.body->SetEulerAngles({0.0f, look.yaw, 0.0f});
+        Walker().look().SetPitch(look.pitch);
+        Walker().look().ApplyPitch(*rig.camera);
+        world.Step(2);
+    };
+    // Where the arrow's origin shows in the open, for each look.
+    std::vector<glm::vec3> seenInTheOpen;
+    for (const Look& look : looks) {
+        lookAlong(look);
+        seenInTheOpen.push_back(Eye().WorldToViewportPoint(arrow.transform().position()));
+    }
+
+    // A wall whose face is a hand's breadth past the body's skin.
+    constexpr float kWallFace = 0.42f;
+    engine::GameObject& wall = world.Create("Wall");
+    wall.transform().SetPosition({0.0f, 2.0f, kWallFace + 0.5f});
+    wall.AddComponent<engine::BoxCollider>().SetSize({8.0f, 4.0f, 1.0f});
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        SCOPED_TRACE("yaw " + std::to_string(looks[i].yaw) + ", pitch " + std::to_string(looks[i].pitch));
+        lookAlong(looks[i]);
+        ASSERT_LT(rig.body->position().z + 0.35f, kWallFace) << "the body stands clear of the wall";
+        for (const auto* model : arrow.GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Transform& at = model->transform();
+            for (const glm::vec3& vertex : model->sharedMesh()->positions()) {
+                const glm::vec3 world = at.TransformPoint(vertex);
+                EXPECT_LT(world.z, kWallFace) << model->gameObject().name() << " is in the wall";
+                EXPECT_GT(Eye().WorldToViewportPoint(world).z, Eye().nearClipPlane())
+                    << model->gameObject().name() << " is cut by the near plane";
+            }
+        }
+        const glm::vec3 seen = Eye().WorldToViewportPoint(arrow.transform().position());
+        EXPECT_NEAR(seen.x, seenInTheOpen[i].x, 1e-3f) << "it shows where it does in the open";
+        EXPECT_NEAR(seen.y, seenInTheOpen[i].y, 1e-3f);
+        EXPECT_LT(seen.z, seenInTheOpen[i].z) << "drawn nearer";
+    }
+
+    wall.SetActive(false);
+    lookAlong(looks[0]);
+    EXPECT_LT(glm::distance(arrow.transform().localPosition(), restPlace), 1e-5f);
+    EXPECT_LT(glm::distance(arrow.transform().localScale(), restScale), 1e-5f);
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
+#include "game/auction/AuctionPanel.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/auction/AuctionScreen.h"
 #include "game/common/PlayerManager.h"
+#include "game/common/PopupManager.h"
 #include "game/guide/DirectionalArrow.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/RouteDistance.h"
 #include "game/guide/RouteGuide.h"
+#include "sdk/core/storage/StorageManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -96,6 +100,47 @@ TEST_F(GameRouteTest, AfterSignInTheArrowAndTheMarkerShowTheWayToTheSiteUntilThe
     EXPECT_FALSE(PathSystem::Instance().pathStatus);
     EXPECT_FALSE(arrow.activeSelf());
     EXPECT_FALSE(floating.gameObject().activeSelf());
+}
+
+// Signed in, the player quits and starts the game again: the auction is still theirs, its site waits and the
+// arrow leads there as right after signing in, without the fee taken a second time.
+TEST_F(GameRouteTest, ASignInStoredByAnEarlierRunLeadsToTheSameSite) {
+    AuctionManager& before = AuctionManager::Instance();
+    ASSERT_FALSE(before.auctionDetail.empty());
+    const AuctionDetail& auction = before.auctionDetail.front();
+    auto& storage = VelmoraSDKSlim::StorageManager::Instance();
+    storage.SetCoinsAmount(auction.signInDetails.openingPrice + 10);
+    AuctionScreen& catalogue = *PopupManager::Instance().auctionScreen;
+    catalogue.gameObject().SetActive(true);
+    world.Step();
+    ASSERT_FALSE(catalogue.auctionPanels.empty());
+    catalogue.auctionPanels.front()->SelectAuction();
+    world.StepSeconds(0.4);
+    ASSERT_TRUE(before.isAuctionInProgress);
+    const engine::Transform* signedTarget = PathSystem::Instance().target.Get();
+    ASSERT_NE(signedTarget, nullptr);
+    const glm::vec3 site = signedTarget->position();
+    const std::string placeName = auction.signInDetails.placeName;
+    const int coins = storage.CoinsAmount();
+    ASSERT_EQ(coins, 10) << "the fee was paid once";
+
+    world.engine().scenes().LoadScene(content::kGameSceneIndex);
+    world.StepSeconds(0.4);
+
+    AuctionManager& after = AuctionManager::Instance();
+    ASSERT_NE(&after, &before) << "a fresh scene";
+    ASSERT_TRUE(after.isAuctionInProgress);
+    ASSERT_TRUE(after.currAuctionDetail);
+    EXPECT_EQ(after.currAuctionDetail->signInDetails.placeName, placeName);
+    const PathSystem& path = PathSystem::Instance();
+    ASSERT_NE(path.target.Get(), nullptr) << "the way to the site shows again";
+    EXPECT_LT(glm::distance(path.target->position(), site), 1e-4f);
+    EXPECT_FALSE(path.waypoints.empty()) << "along the streets";
+    ASSERT_TRUE(PlayerManager::Instance().dirArrow);
+    EXPECT_TRUE(PlayerManager::Instance().dirArrow->gameObject().activeInHierarchy());
+    EXPECT_EQ(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount(), coins) << "no second fee";
+    EXPECT_EQ(after.AuctionStatusManager(after.currAuctionDetail, AuctionStatus::None),
+              AuctionStatus::Signed);
 }
 
 }  // namespace
