@@ -8,6 +8,7 @@
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
 
 namespace {
 
@@ -123,6 +124,9 @@ void AuctionManager::OnEnable() {
 }
 
 void AuctionManager::Update() {
+    // The 90 s are of play: time under an interstitial or a rewarded video does not count, so the wait
+    // starts when the ad closes and a long look at one ad never brings the next straight after it.
+    if (!AppOpenAdController::IsOtherAdsClosed) adShowTimer = Now();
     if (Now() - adShowTimer <= kAdBreakInterval) return;
     ShowInterstitialCounterAd();
     adShowTimer = Now();
