@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/guide/RouteDistance.h"
 #include "game/guide/NextStepHint.h"
+#include "game/guide/RouteDistance.h"
 #include "sdk/menus/animators/Scaler.h"
 #include "sdk/menus/hud/CoinLerpAnim.h"
 #include "sdk/menus/hud/CoinUpdater.h"
@@ -89,7 +89,8 @@ void BuildRouteDistance(RectTransform& root) {
     engine::ui::Image& pill = engine::ui::MakeImage(root, "Route Distance", kPillColor, {600.0f, 64.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
-    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -236.0f});
+    // Low enough to stay clear of the tutorial's tip box, which shares the top of the screen with it.
+    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -300.0f});
     engine::ui::Text& distance =
         engine::ui::Label(pill.transform(), "Route Distance Text", "", 32, kRouteColor);
     distance.SetAlignment(engine::ui::TextAnchor::MiddleCenter);

@@ -14,8 +14,9 @@
 namespace content {
 
 namespace {
-// Low in the middle of the view, below where carried items hang, so it never hides what the player aims at.
-constexpr glm::vec3 kInView{0.0f, -0.33f, 0.75f};
+// Below the crosshair, so it never hides what the player aims at, and about two thirds of the way down a
+// 62° view: lower would put it under the banner strip that covers the bottom eighth of the screen.
+constexpr glm::vec3 kInView{0.0f, -0.2f, 0.75f};
 const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
 const glm::vec4 kArrowGlow{0.1f, 0.45f, 0.18f, 1.0f};
 

@@ -319,8 +319,10 @@ AuctionPoint& BuildAuctionSite(TownKit& kit, const FigureKit& figures, engine::T
     arrival.AddComponent<Trigger>().receiver = site;
     point.triggerObj = capsule;
 
+    // The marker stands in the arrival volume, so a player who walks into the light arrives; at the door
+    // behind the bidders it drew players past the volume.
     engine::GameObject& marker =
-        BuildLocationMarker(kit, setup.transform(), {0, 0, kBlockFront - 1.2f}, {1.0f, 0.82f, 0.15f});
+        BuildLocationMarker(kit, setup.transform(), kSiteArrivalPoint, {1.0f, 0.82f, 0.15f});
     point.locationPoint = marker;
 
     // The bidders sit in a shallow arc before the unit, facing the auctioneer's camera at the street.

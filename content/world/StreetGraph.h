@@ -16,6 +16,10 @@ namespace content {
 class StreetGraph : public engine::Component {
 public:
     std::vector<engine::Ref<StreetNode>> nodes;
+    // How far either side of an edge is still its street, road and pavements (0: unknown). A walker this
+    // near a street needs no step onto it, and one this near a node along both the town's axes stands in
+    // its crossing.
+    float streetHalfWidth = 0.0f;
 
     // The node nearest a world point (ignoring height), or null without nodes.
     StreetNode* Nearest(const glm::vec3& point) const;

@@ -1,6 +1,7 @@
 #include "content/world/StreetRouter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "content/world/StreetGraph.h"
@@ -84,12 +85,19 @@ float DistanceToSegment(const glm::vec3& point, const glm::vec3& from, const glm
     return glm::length(p - (a + t * (b - a)));
 }
 
-// The way as the arrows show it: the step onto the street is left out once the walker is near it; a node is
-// left out once the walker stands at it, or is near it and passes it anyway going straight on to the next
-// point (a corner is kept until it is reached, so the way never cuts through what stands inside it); a last
+// Within a crossing's square the walker is on both streets, so nothing stands between them and the next
+// street (the town's streets run along X and Z).
+bool InCrossing(const glm::vec3& at, const glm::vec3& node, float streetHalfWidth) {
+    return std::max(std::abs(at.x - node.x), std::abs(at.z - node.z)) < streetHalfWidth;
+}
+
+// The way as the arrows show it: the step onto the street is left out once the walker is on it (a walker
+// on the pavement is led along the street, not into the middle of the road first); a node is left out once
+// the walker stands in its crossing or at it, or is near it and passes it anyway going straight on to the
+// next point (a corner is kept until then, so the way never cuts through what stands inside it); a last
 // point at the goal is left out too.
-std::vector<glm::vec3> Tidy(const std::vector<glm::vec3>& line, const glm::vec3& start,
-                            const glm::vec3& goal) {
+std::vector<glm::vec3> Tidy(const std::vector<glm::vec3>& line, const glm::vec3& start, const glm::vec3& goal,
+                            float streetHalfWidth) {
     constexpr float kArrivedMetres = 0.5f;
     constexpr float kStraightMetres = 0.5f;
     std::vector<glm::vec3> points;
@@ -97,9 +105,14 @@ std::vector<glm::vec3> Tidy(const std::vector<glm::vec3>& line, const glm::vec3&
         if (points.empty() || LevelDistance(points.back(), point) >= 0.01f) points.push_back(point);
     }
     std::size_t first = 0;
-    if (!points.empty() && LevelDistance(start, points.front()) < kReachedMetres) first = 1;
+    if (!points.empty() && LevelDistance(start, points.front()) < std::max(kReachedMetres, streetHalfWidth))
+        first = 1;
     while (first < points.size()) {
         const glm::vec3& point = points[first];
+        if (InCrossing(start, point, streetHalfWidth)) {
+            ++first;
+            continue;
+        }
         const float distance = LevelDistance(start, point);
         if (distance >= kReachedMetres) break;
         const glm::vec3& next = first + 1 < points.size() ? points[first + 1] : goal;
@@ -123,6 +136,9 @@ std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3
     if (StreetNode* arrival = ArrivalNode(graph, goal)) {
         to.point = arrival->transform().position();
         to.ends[0] = arrival;
+        // Nearer the goal than its node is, the walker is in its forecourt already: straight in, not back
+        // out to the street first.
+        if (LevelDistance(start, goal) < LevelDistance(to.point, goal)) return {};
     } else if (const std::optional<StreetFoot> foot = FootOnStreets(graph, goal)) {
         to = *foot;
     } else {
@@ -159,7 +175,7 @@ std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3
             best.push_back(to.point);
         }
     }
-    return Tidy(best, start, goal);
+    return Tidy(best, start, goal, graph.streetHalfWidth);
 }
 
 void StreetRouter::OnEnable() {

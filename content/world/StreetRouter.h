@@ -40,7 +40,8 @@ private:
 
 // The waypoints from `start` to `goal` along `graph`: onto the nearest street, the nodes of the shortest
 // street walk, and in to the goal from the node in front of it (a destination's) or from the nearest point
-// of its street; what the walker stands at and what lies at the goal are left out.
+// of its street; what the walker stands at or is already on (a street, a crossing, the destination's
+// forecourt) and what lies at the goal are left out.
 std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3& start,
                                        const glm::vec3& goal);
 

@@ -68,6 +68,7 @@ public:
         engine::GameObject& root = kit.Object("StreetGraph", &parent, glm::vec3(0.0f));
         m_Root = &root.transform();
         m_Graph = &root.AddComponent<StreetGraph>();
+        m_Graph->streetHalfWidth = kRoadHalfWidth + kSidewalkWidth;
         // The way-marker's arrows follow these streets.
         root.AddComponent<StreetRouter>();
     }

@@ -17,7 +17,7 @@ float Input::GetKeyAxis(Key negative, Key negativeAlt, Key positive, Key positiv
 }
 
 void Input::ReportKey(Key key, bool pressed) {
-    if (key == Key::Count) return;
+    if (key == Key::Count || m_KeysBlocked) return;
     const std::size_t at = Index(key);
     m_PendingHeld[at] = pressed;
     if (pressed) m_PendingPressed[at] = true;
@@ -53,6 +53,16 @@ void Input::ReleaseAll() {
             ReportTouch(touch.fingerId, touch.position, false);
         }
     }
+}
+
+void Input::SetKeysBlocked(bool blocked) {
+    if (blocked == m_KeysBlocked) return;
+    if (blocked) {
+        for (std::size_t key = 0; key < kKeyCount; ++key) {
+            if (m_PendingHeld[key]) ReportKey(static_cast<Key>(key), false);
+        }
+    }
+    m_KeysBlocked = blocked;
 }
 
 namespace {

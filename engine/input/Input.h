@@ -59,6 +59,11 @@ public:
     void ReportTouch(int fingerId, const glm::vec2& position, bool down);
     // The window lost focus: everything held is released.
     void ReleaseAll();
+    // While the keys are blocked (a full-screen ad covers the game, as another app's screen would on a
+    // phone) every key reads up and presses are dropped; a key still held when they are unblocked stays up
+    // until pressed anew. The pointer is not blocked: what covers the game takes its taps itself.
+    void SetKeysBlocked(bool blocked);
+    bool keysBlocked() const { return m_KeysBlocked; }
 
     // Called by the frame loop first thing every frame.
     void BeginFrame();
@@ -93,6 +98,7 @@ private:
     std::vector<Touch> m_Touches;
     std::vector<TouchReport> m_PendingTouches;
     bool m_CursorLocked = false;
+    bool m_KeysBlocked = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "game/storage/interaction/GameInteractions.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ForcedAd.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 
 namespace {
@@ -146,6 +147,9 @@ void AuctionManager::Start() {
 }
 
 void AuctionManager::Update() {
+    // The wait between breaks is play: time under an interstitial or a rewarded video does not count, so it
+    // starts when the ad closes and a long look at one ad never brings the next straight after it.
+    if (!AppOpenAdController::IsOtherAdsClosed) adShowTimer = Now();
     if (Now() - adShowTimer <= AdBreakInterval()) return;
     ShowInterstitialCounterAd();
     adShowTimer = Now();

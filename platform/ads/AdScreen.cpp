@@ -97,6 +97,10 @@ void AdScreen::Update() {
     ShowFullScreen(*client);
 }
 
+void AdScreen::OnDestroy() {
+    engine::Engine::Get().input().SetKeysBlocked(false);
+}
+
 void AdScreen::OnApplicationPause(bool paused) {
     if (AdClient* client = engine::Engine::Get().services().Get<AdClient>())
         client->appStateNotifier().SetPaused(paused);
@@ -130,6 +134,8 @@ void AdScreen::ShowBanner(AdClient& client) {
 
 void AdScreen::ShowFullScreen(AdClient& client) {
     const std::optional<FullScreenPresentation> shown = client.FullScreenShowing();
+    // The ad covers the game: the player's keys do not walk or drive beneath it.
+    engine::Engine::Get().input().SetKeysBlocked(shown.has_value());
     if (!shown) {
         if (m_FullScreen->gameObject().activeSelf()) m_FullScreen->gameObject().SetActive(false);
         m_ShownAdUnit.clear();

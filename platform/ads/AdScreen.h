@@ -34,6 +34,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     // The application's pause and focus reach the client's app-state notifier.
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

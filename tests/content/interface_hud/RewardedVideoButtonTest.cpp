@@ -6,6 +6,8 @@
 
 #include "content/GameContent.h"
 #include "content/hud/RewardedVideoButton.h"
+#include "content/player/PlayerRig.h"
+#include "engine/input/Key.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/ads/AdClient.h"
@@ -55,7 +57,15 @@ TEST(RewardedVideoButtonTest, TheHudsVideoButtonPaysTheSettingsRewardForAWatched
     world.StepSeconds(0.5);
     ASSERT_TRUE(client.FullScreenShowing());
     EXPECT_EQ(client.FullScreenShowing()->format, platform::ads::AdFormat::Rewarded);
-    world.StepSeconds(3.5);
+    // W held while the video covers the game does not walk the player beneath it.
+    engine::Transform* body = world.FindInActiveScene(content::kPlayerBodyName);
+    ASSERT_NE(body, nullptr);
+    const glm::vec3 standing = body->position();
+    running.input().ReportKey(engine::Key::W, true);
+    world.StepSeconds(1.0);
+    running.input().ReportKey(engine::Key::W, false);
+    EXPECT_LT(glm::distance(body->position(), standing), 0.05f);
+    world.StepSeconds(2.5);
     auto* close = static_cast<engine::ui::RectTransform*>(
         world.FindInActiveScene(platform::ads::AdScreen::kCloseButtonName));
     ASSERT_NE(close, nullptr);
@@ -64,6 +74,10 @@ TEST(RewardedVideoButtonTest, TheHudsVideoButtonPaysTheSettingsRewardForAWatched
     EXPECT_FALSE(client.FullScreenShowing());
     EXPECT_EQ(storage.CoinsAmount(), before + 200);
     EXPECT_TRUE(video->IsCoolingDown());
+    running.input().ReportKey(engine::Key::W, true);
+    world.StepSeconds(1.0);
+    running.input().ReportKey(engine::Key::W, false);
+    EXPECT_GT(glm::distance(body->position(), standing), 0.5f) << "once it closed, W walks again";
 
     world.ClickAt(element->ScreenRect().center());
     world.StepSeconds(1.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -89,6 +90,31 @@ TEST_F(StreetWaypointsTest, TheWayLengthShrinksSmoothlyAsTheWalkerPassesTheCorne
     path.DisablePath();
 }
 
+// A walker on the pavement of a street of known width is led along it, not sideways into the middle of the
+// road: up the first street the arrow points ahead, within 45° of the street, until the crossing.
+TEST_F(StreetWaypointsTest, OnThePavementTheArrowPointsAlongTheStreet) {
+    graph->streetHalfWidth = 8.0f;
+    engine::GameObject& target = world.Create("Target");
+    target.transform().SetPosition({45, 0, 52});
+    PathSystem& path = PathSystem::Instance();
+    path.SetPath(target.transform());
+    std::optional<float> before;
+    for (float z = 0.0f; z < 42.0f; z += 0.5f) {
+        const glm::vec3 at{-6.5f, 0, z};
+        path.SetWay(at, content::StreetWaypoints(*graph, at, target.transform().position()));
+        ASSERT_TRUE(path.NextPoint()) << "at z " << z;
+        const glm::vec3 towards = glm::normalize(*path.NextPoint() - at);
+        EXPECT_GT(towards.z, std::cos(glm::radians(45.0f))) << "at z " << z;
+        ASSERT_TRUE(path.wayLength);
+        if (before) EXPECT_LE(*path.wayLength, *before) << "at z " << z;
+        before = path.wayLength;
+    }
+    const glm::vec3 inCrossing{-6.5f, 0, 45};
+    ExpectWay(content::StreetWaypoints(*graph, inCrossing, target.transform().position()), {},
+              "in the crossing, straight along the second street to the goal");
+    path.DisablePath();
+}
+
 // A destination's node is the way in, even where another street passes nearer the goal: the site faces the
 // street through C, and the street A-D-E runs behind it.
 TEST_F(StreetWaypointsTest, TheWayGoesInFromTheDestinationsOwnNode) {
@@ -114,6 +140,8 @@ TEST_F(StreetWaypointsTest, TheWayGoesInFromTheDestinationsOwnNode) {
     link(d, e);
     ExpectWay(content::StreetWaypoints(*graph, {0, 0, 10}, site.arrivalPoint), {b, c, {50, 0, 20}},
               "from the first street to the site");
+    ExpectWay(content::StreetWaypoints(*graph, {45, 0, 23}, site.arrivalPoint), {},
+              "in the site's forecourt, straight in rather than back out to its node");
 }
 
 TEST_F(StreetWaypointsTest, TheWayLengthRunsThroughTheWaypointsToTheTarget) {

@@ -75,4 +75,25 @@ TEST(InputTest, LosingFocusReleasesEverything) {
     EXPECT_FALSE(input.anyKey());
 }
 
+// A full-screen ad blocks the keys: a held key is let go, presses beneath it are dropped, and a key still
+// down when it closes stays up until pressed again.
+TEST(InputTest, BlockedKeysReadUpUntilPressedAnew) {
+    Input input;
+    input.ReportKey(Key::W, true);
+    input.BeginFrame();
+    input.SetKeysBlocked(true);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKey(Key::W));
+    input.ReportKey(Key::D, true);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKey(Key::D));
+    EXPECT_FALSE(input.GetKeyDown(Key::D));
+    input.SetKeysBlocked(false);
+    input.BeginFrame();
+    EXPECT_FALSE(input.anyKey());
+    input.ReportKey(Key::W, true);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDown(Key::W));
+}
+
 }  // namespace

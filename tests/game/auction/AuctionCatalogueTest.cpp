@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
+#include "sdk/ads/appopen/AppOpenAdController.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 #include "tests/game/auction/AuctionRig.h"
 
@@ -272,6 +273,26 @@ TEST(AuctionAdPacingTest, AFailedAttemptAndAnInterstitialBothRestartThe90Seconds
     rig.world.StepSeconds(10.0);
     ASSERT_EQ(rig.forcedAd->requests.size(), 1u);
     EXPECT_NEAR(rig.forcedAd->requests[0], 240.0, 3 * AuctionRig::kFrame);
+}
+
+TEST(AuctionAdPacingTest, TimeUnderAFullScreenAdIsNotPlay) {
+    AuctionRig rig;
+    rig.ads->interstitialLoaded = true;
+    rig.world.StepSeconds(50.0);
+    struct AdOnScreen {
+        AdOnScreen() { AppOpenAdController::IsOtherAdsClosed = false; }
+        ~AdOnScreen() { AppOpenAdController::IsOtherAdsClosed = true; }
+    };
+    {
+        AdOnScreen ad;  // a rewarded video watched for a minute
+        rig.world.StepSeconds(60.0);
+    }
+    EXPECT_TRUE(rig.forcedAd->requests.empty()) << "nothing while the ad covered the game";
+    rig.world.StepSeconds(85.0);
+    EXPECT_TRUE(rig.forcedAd->requests.empty()) << "not straight after the ad closed either";
+    rig.world.StepSeconds(10.0);
+    ASSERT_EQ(rig.forcedAd->requests.size(), 1u);
+    EXPECT_NEAR(rig.forcedAd->requests[0], 200.0, 3 * AuctionRig::kFrame) << "90 s of play after the ad";
 }
 
 TEST(AuctionDetailTest, OpeningPricesAreDrawnFromTheTierRange) {
