@@ -148,8 +148,10 @@ void AuctionManager::Start() {
 
 void AuctionManager::Update() {
     // The wait between breaks is play: time under an interstitial or a rewarded video does not count, so it
-    // starts when the ad closes and a long look at one ad never brings the next straight after it.
-    if (!AppOpenAdController::IsOtherAdsClosed) adShowTimer = Now();
+    // starts when the ad closes and a long look at one ad never brings the next straight after it. Nor does
+    // live bidding: a break then would hide the auction while the computer bidders go on.
+    const AuctionPoint* site = currAuctionDetail ? currAuctionDetail->auctionPoint.Get() : nullptr;
+    if (!AppOpenAdController::IsOtherAdsClosed || (site != nullptr && site->IsBidding())) adShowTimer = Now();
     if (Now() - adShowTimer <= AdBreakInterval()) return;
     ShowInterstitialCounterAd();
     adShowTimer = Now();

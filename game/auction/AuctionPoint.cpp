@@ -94,6 +94,7 @@ void AuctionPoint::StartAuction() {
     currBidder.Reset();
     // Every auction's countdown starts full: the time the player has to answer the opening price.
     bidTime = kPlayerBidCountdown;
+    m_Bidding = true;
     OnPriceChanged.Raise(currentAuctionPrice);
     InvokeRepeating(&AuctionPoint::OnAuctionNPC, 0.0, kComputerBidInterval);
 }
@@ -178,6 +179,7 @@ bool AuctionPoint::WinCheck() const {
 }
 
 void AuctionPoint::CheckWinner() {
+    m_Bidding = false;
     if (NPC_Holder) NPC_Holder->SetActive(false);
     const bool playerWon = PlayerLeads() && WinCheck();
     if (playerWon) {
@@ -225,6 +227,7 @@ void AuctionPoint::EnterPointDelay() {
 }
 
 void AuctionPoint::AuctionLeave() {
+    m_Bidding = false;
     OnAuctionStop();
     StopCoroutine(kTimerBid);
     StartClosing(false, 0.0f);

@@ -102,6 +102,8 @@ public:
     bool WinCheck() const;
     // The player's figure made the last bid.
     bool PlayerLeads() const { return currBidder && currBidder == player; }
+    // From the start of the bidding until its result or the player's leaving.
+    bool IsBidding() const { return m_Bidding; }
     void CheckWinner();
     void TabDelay();
     void EnterPointDelay();
@@ -118,4 +120,6 @@ private:
     engine::Coroutine TimerBid();
     void RecordPurchase();
     void CloseSite(bool isAuctionCompleted);
+
+    bool m_Bidding = false;
 };

@@ -105,6 +105,7 @@ void AuctionUi::TimerStart() {
 void AuctionUi::AddAmountPlayer(int amount) {
     amountInPlayerBid = std::clamp(amountInPlayerBid + amount, kMinPlayerBid, kMaxPlayerBid);
     if (playerBidTxt) playerBidTxt->SetText(CoinText(amountInPlayerBid));
+    ShowBidding();
 }
 
 void AuctionUi::PutMoneyInAuction() {
@@ -131,7 +132,8 @@ void AuctionUi::ShowBidding() {
     if (coinsTxt) {
         coinsTxt->SetText("Your coins " + CoinText(VelmoraSDKSlim::StorageManager::Instance().CoinsAmount()));
     }
-    if (bidButton) bidButton->SetInteractable(!leads);
+    // With no raise chosen a press would bid nothing, so BID waits for one.
+    if (bidButton) bidButton->SetInteractable(!leads && amountInPlayerBid > 0);
 }
 
 void AuctionUi::LeaveAuction() {

@@ -98,7 +98,22 @@ void AdScreen::Update() {
 }
 
 void AdScreen::OnDestroy() {
-    engine::Engine::Get().input().SetKeysBlocked(false);
+    HoldGameUnderAd(false);
+}
+
+// A full-screen ad stops the game beneath it, as a phone pauses an app behind another app's screen: the
+// computer bidders, a rolling car and the clock wait, and the player's keys do not walk or drive under it.
+// The ad's own clock runs on unscaled time.
+void AdScreen::HoldGameUnderAd(bool covered) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine.input().SetKeysBlocked(covered);
+    if (covered && !m_TimeScaleBeforeAd) {
+        m_TimeScaleBeforeAd = engine.time().timeScale();
+        engine.time().SetTimeScale(0.0);
+    } else if (!covered && m_TimeScaleBeforeAd) {
+        engine.time().SetTimeScale(*m_TimeScaleBeforeAd);
+        m_TimeScaleBeforeAd.reset();
+    }
 }
 
 void AdScreen::OnApplicationPause(bool paused) {
@@ -134,8 +149,7 @@ void AdScreen::ShowBanner(AdClient& client) {
 
 void AdScreen::ShowFullScreen(AdClient& client) {
     const std::optional<FullScreenPresentation> shown = client.FullScreenShowing();
-    // The ad covers the game: the player's keys do not walk or drive beneath it.
-    engine::Engine::Get().input().SetKeysBlocked(shown.has_value());
+    HoldGameUnderAd(shown.has_value());
     if (!shown) {
         if (m_FullScreen->gameObject().activeSelf()) m_FullScreen->gameObject().SetActive(false);
         m_ShownAdUnit.clear();

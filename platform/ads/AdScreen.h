@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,8 @@ class AdClient;
 // shows above everything else: the banner as a strip at the bottom, and a shown full-screen ad as a test-ad
 // card with its kind and ad unit id, a countdown and then a close button ("Test Ad Close Button") that closes
 // it when tapped. A rewarded video shows its progress and can be closed at any time, paying only at its end.
-// Headless runs lay the same elements out, so taps reach them the same way.
+// Headless runs lay the same elements out, so taps reach them the same way. While a full-screen ad shows,
+// the game beneath it is held: its time stands still and the keys are blocked.
 class AdScreen : public engine::Component {
 public:
     static constexpr int kSortingOrder = 1000;  // above every game and menu canvas
@@ -43,6 +45,7 @@ private:
     void Build();
     void ShowBanner(AdClient& client);
     void ShowFullScreen(AdClient& client);
+    void HoldGameUnderAd(bool covered);
     void OnCloseTapped();
 
     engine::ui::Canvas* m_Canvas = nullptr;
@@ -59,6 +62,8 @@ private:
     int m_ShownSecond = -1;
     std::string m_ShownAdUnit;
     float m_BannerHeightPixels = 0.0f;
+    // The game's time scale from before the full-screen ad that stopped it.
+    std::optional<double> m_TimeScaleBeforeAd;
 };
 
 }  // namespace platform::ads

@@ -24,6 +24,8 @@ bool IsCoolingDown(const engine::ui::RectTransform& button) {
 }
 
 StepOutcome EarnCoinsStep::Update(BotContext& context) {
+    if (m_Stage == Stage::Looking && context.game().AuctionInProgress() != nullptr)
+        return StepOutcome::Done("an auction is in progress already, its fee paid by an earlier run");
     const std::optional<int> coins = context.game().Coins();
     if (!coins) return StepOutcome::Running();
     switch (m_Stage) {

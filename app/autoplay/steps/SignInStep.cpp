@@ -5,6 +5,8 @@
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/GameObserver.h"
 #include "app/autoplay/UiLocator.h"
+#include "game/auction/AuctionDetail.h"
+#include "game/auction/AuctionManager.h"
 
 namespace app::autoplay {
 
@@ -35,6 +37,14 @@ StepOutcome SignInStep::Update(BotContext& context) {
                                      " coins left");
         }
         if (key) return StepOutcome::Running();  // the counter follows the payment
+    } else if (const AuctionDetail* resumed = game.AuctionInProgress()) {
+        // Signed in by an earlier run and taken up again at start: nothing to pay.
+        AutoplaySummary& summary = context.summary();
+        summary.auction = resumed->signInDetails.placeName;
+        summary.fee = 0;
+        summary.coinsStart = game.Coins().value_or(0);
+        summary.statusKey = AuctionManager::StatusKey(*resumed);
+        return StepOutcome::Done("took up " + summary.auction + ", signed in by an earlier run");
     }
 
     const std::vector<CatalogueRow> rows = game.CatalogueRows();

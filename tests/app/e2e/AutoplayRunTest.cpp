@@ -192,6 +192,36 @@ TEST(AutoplayRunTest, ShortOfCoinsTheBotEarnsThemWithARewardedVideoAndItsRewardI
     }
 }
 
+// A run that ended while signed in (the game quit on the way to the site): the next run takes the auction up
+// again, the bot goes straight to its site without paying a second fee, and wins it.
+TEST(AutoplayRunTest, AnAuctionSignedInByAnEarlierRunIsTakenUpWithoutASecondFee) {
+    TempDirectory data;
+    constexpr int kCoins = 400;
+    {
+        engine::Logger log;
+        engine::PreferenceStore store(data.path() / "preferences.sqlite", log);
+        store.SetInt("CoinsAmount", kCoins);
+        store.SetInt("AddMoney", 0);  // the starting grant was already given
+        store.SetString("AuctionStatus/Oak Street Attic Lot", "Signed");
+        store.Save();
+    }
+    const auto run = RunLockup(
+        {"--headless", "--autoplay", "--seed", "7", "--seconds", "900", "--data-dir", data.path().string()});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json summary = nlohmann::json::parse(lines.back());
+    ASSERT_EQ(summary.at("result"), "won") << run.out;
+    EXPECT_NE(run.out.find("took up Oak Street Attic Lot, signed in by an earlier run"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(summary.at("auction"), "Oak Street Attic Lot");
+    EXPECT_EQ(summary.at("fee"), 0);
+    EXPECT_EQ(summary.at("coins_start"), kCoins);
+    EXPECT_EQ(summary.at("coins_end"), kCoins - summary.at("price").get<int>() +
+                                           summary.at("sold_total").get<int>() +
+                                           summary.at("reward_coins").get<int>());
+    EXPECT_EQ(summary.at("status"), "Completed");
+}
+
 // A player whose coins pay the cheapest fee but not the price at which the computer bidders stop: the bot
 // signs in, cannot outbid them, and reports the loss as the store keeps it.
 TEST(AutoplayRunTest, CoinsThatCannotCoverTheStopPriceLoseAndTheSummarySaysSo) {

@@ -61,10 +61,12 @@ TEST(RewardedVideoButtonTest, TheHudsVideoButtonPaysTheSettingsRewardForAWatched
     engine::Transform* body = world.FindInActiveScene(content::kPlayerBodyName);
     ASSERT_NE(body, nullptr);
     const glm::vec3 standing = body->position();
+    const double gameTime = running.time().time();
     running.input().ReportKey(engine::Key::W, true);
     world.StepSeconds(1.0);
     running.input().ReportKey(engine::Key::W, false);
     EXPECT_LT(glm::distance(body->position(), standing), 0.05f);
+    EXPECT_NEAR(running.time().time(), gameTime, 0.05) << "the game waits beneath the video";
     world.StepSeconds(2.5);
     auto* close = static_cast<engine::ui::RectTransform*>(
         world.FindInActiveScene(platform::ads::AdScreen::kCloseButtonName));

@@ -295,6 +295,20 @@ TEST(AuctionAdPacingTest, TimeUnderAFullScreenAdIsNotPlay) {
     EXPECT_NEAR(rig.forcedAd->requests[0], 200.0, 3 * AuctionRig::kFrame) << "90 s of play after the ad";
 }
 
+TEST(AuctionAdPacingTest, NoBreakComesWhileTheBiddingIsLive) {
+    AuctionRig rig;
+    rig.ads->interstitialLoaded = true;
+    rig.SetCoins(500);
+    rig.world.StepSeconds(85.0);
+    rig.SignInAndArrive(0);
+    rig.Start();
+    ASSERT_TRUE(rig.site->IsBidding());
+    rig.StepUntil([&] { return !rig.site->IsBidding(); }, 120.0);
+    ASSERT_FALSE(rig.site->IsBidding());
+    ASSERT_GT(rig.world.engine().time().time(), 95.0) << "the bidding ran past the 90 s mark";
+    EXPECT_TRUE(rig.forcedAd->requests.empty()) << "a break would have hidden the live auction";
+}
+
 TEST(AuctionDetailTest, OpeningPricesAreDrawnFromTheTierRange) {
     testing_support::TestWorld world;
     struct Case {

@@ -203,7 +203,7 @@ TEST(LiveAuctionTest, CoinsMustCoverThePriceToBidAndAgainToWin) {
     EXPECT_EQ(rig.Coins(), price);
 }
 
-TEST(LiveAuctionTest, TheBoardShowsWhoLeadsAndTheBidButtonRestsWhileThePlayerLeads) {
+TEST(LiveAuctionTest, TheBoardShowsWhoLeadsAndTheBidButtonRestsWithoutARaiseOrWhileThePlayerLeads) {
     AuctionRig rig;
     rig.SetCoins(500);
     rig.SignInAndArrive(0);  // 475 coins left
@@ -212,9 +212,10 @@ TEST(LiveAuctionTest, TheBoardShowsWhoLeadsAndTheBidButtonRestsWhileThePlayerLea
     ASSERT_TRUE(rig.site->currBidder) << "the computers open the bidding";
     EXPECT_EQ(rig.ui->leaderTxt->text(), AuctionUi::kOtherLeads);
     EXPECT_EQ(rig.ui->coinsTxt->text(), "Your coins 475");
-    EXPECT_TRUE(rig.ui->bidButton->interactable());
+    EXPECT_FALSE(rig.ui->bidButton->interactable()) << "a raise of 0 would bid nothing";
 
     rig.ui->AddAmountPlayer(5);
+    EXPECT_TRUE(rig.ui->bidButton->interactable());
     rig.ui->PutMoneyInAuction();
     const int leading = rig.site->currentAuctionPrice;
     EXPECT_EQ(rig.ui->leaderTxt->text(), AuctionUi::kPlayerLeads);
