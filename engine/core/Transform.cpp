@@ -26,7 +26,10 @@ float WrapDegrees(float degrees) {
 // sign).
 std::pair<float, float> CosSin(float radians) {
     if (radians == 0.0f) return {1.0f, radians};
-    return {std::cos(radians), std::sin(radians)};
+    float sine = 0.0f;
+    float cosine = 0.0f;
+    sincosf(radians, &sine, &cosine);  // one range reduction for both (glibc and Android's libc have it)
+    return {cosine, sine};
 }
 }  // namespace
 
@@ -163,8 +166,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    return glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-           glm::scale(glm::mat4(1.0f), m_LocalScale);
+    // Translation * rotation * scale, written out: the rotation's axes scaled, then the position.
+    const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
+    return {glm::vec4(axes[0] * m_LocalScale.x, 0.0f), glm::vec4(axes[1] * m_LocalScale.y, 0.0f),
+            glm::vec4(axes[2] * m_LocalScale.z, 0.0f), glm::vec4(m_LocalPosition, 1.0f)};
 }
 
 void Transform::MarkWorldDirty() {
