@@ -31,6 +31,16 @@ std::pair<float, float> CosSin(float radians) {
     sincosf(radians, &sine, &cosine);  // one range reduction for both (glibc and Android's libc have it)
     return {cosine, sine};
 }
+// a * b for two matrices whose last row is (0, 0, 0, 1), as every pose's is: the terms that row would add
+// are zeros and ones, and are left out.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] = a[0] * b[column].x + a[1] * b[column].y + a[2] * b[column].z;
+    product[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return product;
+}
+
 }  // namespace
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
@@ -186,7 +196,7 @@ const Transform::WorldPoseCache& Transform::WorldPose() const {
         m_World.rotation = m_LocalRotation;
     } else {
         const WorldPoseCache& parent = m_Parent->WorldPose();
-        m_World.matrix = parent.matrix * LocalMatrix();
+        m_World.matrix = AffineProduct(parent.matrix, LocalMatrix());
         m_World.rotation = parent.rotation * m_LocalRotation;
     }
     m_World.dirty = false;
