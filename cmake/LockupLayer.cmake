@@ -2,12 +2,13 @@
 # includes to the same order.
 set(LOCKUP_LAYERS engine platform sdk crosspromo boot game content app)
 
-# lockup_layer(<layer> [PUBLIC <targets...>] [PRIVATE <targets...>])
-# The static library lockup_<layer> of every source file below the folder. PUBLIC names what the layer's
-# headers include, PRIVATE what only its sources use. A layer that holds no source yet is an interface
+# lockup_layer(<layer> [PUBLIC <targets...>] [PRIVATE <targets...>] [EXCLUDE <folders...>])
+# The static library lockup_<layer> of every source file below the folder, but those below the EXCLUDE
+# folders (which build targets of their own). PUBLIC names what the layer's headers include, PRIVATE what
+# only its sources use. A layer that holds no source yet is an interface
 # target, so the layers above can already link it.
 function(lockup_layer layer)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
     list(FIND LOCKUP_LAYERS ${layer} own_rank)
     if(own_rank EQUAL -1)
         message(FATAL_ERROR "lockup_layer: '${layer}' is not one of the layers: ${LOCKUP_LAYERS}")
@@ -24,6 +25,9 @@ function(lockup_layer layer)
     set(target lockup_${layer})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(folder IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     if(NOT sources)
         if(ARG_PRIVATE)
             message(FATAL_ERROR "lockup_layer: ${layer} holds no source, so it has nothing to link privately")

@@ -7,6 +7,8 @@ target_compile_definitions(lockup_options INTERFACE
     LOCKUP_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
     LOCKUP_IS_DEBUG_BUILD=$<BOOL:${LOCKUP_DEBUG_BUILD}>
     LOCKUP_GLES_BY_DEFAULT=$<BOOL:${LOCKUP_GLES}>)
+# A library nothing calls is not loaded at start-up.
+target_link_options(lockup_options INTERFACE LINKER:--as-needed)
 
 if(LOCKUP_SANITIZE)
     target_compile_options(lockup_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,6 +1,10 @@
 #include "content/items/ItemCatalogue.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/json/JsonUtility.h"
 #include "engine/render/Texture.h"
@@ -67,12 +71,30 @@ void ItemCatalogue::Read(std::string_view text, std::string_view file) {
             continue;
         }
         CatalogueItem item;
-        item.model = BakeItemModel(record, m_Materials);
         item.icon = std::make_shared<engine::Texture>("Icon " + record.name, kIconSize, kIconSize);
         item.icon->SetRenderTarget(true);
         item.record = std::move(record);
         m_Items.push_back(std::move(item));
     }
+    BakeModels();
+}
+
+void ItemCatalogue::BakeModels() {
+    // Baking is most of the catalogue's load and each model stands alone, so a few workers share it with
+    // this thread, which takes its part as well.
+    constexpr unsigned kMostWorkers = 4;
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    std::atomic<std::size_t> next{0};
+    const auto bake = [this, &next] {
+        for (std::size_t i = next++; i < m_Items.size(); i = next++)
+            m_Items[i].model = BakeItemModel(m_Items[i].record, m_Materials);
+    };
+    std::vector<std::future<void>> helpers;
+    for (unsigned i = 1; i < workers && i < m_Items.size(); ++i)
+        helpers.push_back(std::async(std::launch::async, bake));
+    bake();
+    for (std::future<void>& helper : helpers)
+        helper.get();
 }
 
 std::string ItemCatalogue::Problem(const ItemRecord& record) const {

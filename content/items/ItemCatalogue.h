@@ -42,6 +42,8 @@ public:
 
 private:
     void Read(std::string_view text, std::string_view file);
+    // Bakes every item's model, on a few threads.
+    void BakeModels();
     // Empty when the record can be used; otherwise what is wrong with it.
     std::string Problem(const ItemRecord& record) const;
 

@@ -182,7 +182,7 @@ void Mixer::ReleaseFinished() {
     }
 }
 
-void Mixer::Mix(std::span<float> out, MixObserver* observer) {
+bool Mixer::Mix(std::span<float> out, MixObserver* observer) {
     std::fill(out.begin(), out.end(), 0.0f);
     std::lock_guard lock(m_Mutex);
     bool anySounding = false;
@@ -193,11 +193,12 @@ void Mixer::Mix(std::span<float> out, MixObserver* observer) {
             observer->OnClipSounded(voice.clip != nullptr ? voice.clip->name() : voice.stream->name());
     }
     // Silence at a settled master volume stays silence: the block is already zeros.
-    if (!anySounding && m_MasterGain == m_MasterVolume) return;
+    if (!anySounding && m_MasterGain == m_MasterVolume) return false;
     for (float& sample : out) {
         m_MasterGain = Approach(m_MasterGain, m_MasterVolume, kRampStep / 2.0f);  // two samples a frame
         sample = SoftClip(sample * m_MasterGain, kSoftClipKnee);
     }
+    return true;
 }
 
 bool Mixer::NextFrame(Voice& voice, std::size_t& streamFrames, float& left, float& right) {

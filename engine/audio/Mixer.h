@@ -77,8 +77,9 @@ public:
     // Lets go of the clips of voices that have ended. Main thread only: it may free a clip.
     void ReleaseFinished();
 
-    // Overwrites the buffer with the next frames of the mix (left, right, left, ...).
-    void Mix(std::span<float> interleavedStereo, MixObserver* observer = nullptr);
+    // Overwrites the buffer with the next frames of the mix (left, right, left, ...). False when that is
+    // silence: nothing sounded and the master volume was settled.
+    bool Mix(std::span<float> interleavedStereo, MixObserver* observer = nullptr);
 
 private:
     static constexpr int kSlotCount = kMaxVoices + 16;  // room for stolen voices to finish their fade

@@ -18,9 +18,11 @@ void NullAudioOutput::Update(double unscaledDeltaSeconds) {
     while (frames > 0) {
         const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(frames, kBlockFrames));
         const std::span<float> out(m_Block.data(), block * 2);
-        m_Mixer.Mix(out, this);
-        for (float sample : out)
-            m_PeakLevel = std::max(m_PeakLevel, std::fabs(sample));
+        // Silence cannot raise the peak.
+        if (m_Mixer.Mix(out, this)) {
+            for (float sample : out)
+                m_PeakLevel = std::max(m_PeakLevel, std::fabs(sample));
+        }
         m_FramesMixed += block;
         frames -= block;
     }

@@ -53,10 +53,9 @@ bool Component::IsCoroutineRunning(std::string_view name) const {
     return GetWorld().Coroutines().IsRunningNamed(*this, name);
 }
 
-void Component::ScheduleCall(MethodKey key, std::function<void()> call, double delay,
-                             std::optional<double> repeat) {
+void Component::ScheduleCall(MethodKey key, MemberCaller caller, double delay, std::optional<double> repeat) {
     World& world = GetWorld();
-    world.DelayedCalls().Schedule(*this, key, std::move(call), world.time().time() + delay, repeat);
+    world.DelayedCalls().Schedule(*this, key, caller, world.time().time() + delay, repeat);
 }
 
 void Component::CancelCall(const MethodKey& key) {

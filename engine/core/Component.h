@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/invoke/DelayedCallScheduler.h"
 #include "engine/invoke/MethodKey.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ public:
     // Delayed calls by operation: the member pointer names the call.
     template <class T>
     void Invoke(void (T::*method)(), double delaySeconds) {
-        ScheduleCall(MethodKey(method), BindSelf(method), delaySeconds, std::nullopt);
+        ScheduleCall(MethodKey(method), &CallMember<T>, delaySeconds, std::nullopt);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), double delaySeconds, double repeatRate);
@@ -90,8 +91,8 @@ private:
     friend class World;
 
     template <class T>
-    std::function<void()> BindSelf(void (T::*method)());
-    void ScheduleCall(MethodKey key, std::function<void()> call, double delay, std::optional<double> repeat);
+    static void CallMember(Component& self, const MethodKey& key);
+    void ScheduleCall(MethodKey key, MemberCaller caller, double delay, std::optional<double> repeat);
     void CancelCall(const MethodKey& key);
     bool IsCallScheduled(const MethodKey& key) const;
     void ReportInvalidRepeatRate(double repeatRate) const;
@@ -115,13 +116,12 @@ private:
     std::uint8_t m_UnusedHooks = 0;
 };
 
+// A delayed call holds its member in its key and this caller for the member's class, rather than a bound
+// std::function, so scheduling one (a call that schedules itself again, every time) allocates nothing.
 template <class T>
-std::function<void()> Component::BindSelf(void (T::*method)()) {
+void Component::CallMember(Component& self, const MethodKey& key) {
     static_assert(std::is_base_of_v<Component, T>, "delayed calls name a member of a component class");
-    T* self = dynamic_cast<T*>(this);
-    return [self, method] {
-        if (self != nullptr) (self->*method)();
-    };
+    if (T* target = dynamic_cast<T*>(&self)) (target->*key.Member<T>())();
 }
 
 template <class T>
@@ -130,7 +130,7 @@ void Component::InvokeRepeating(void (T::*method)(), double delaySeconds, double
         ReportInvalidRepeatRate(repeatRate);
         return;
     }
-    ScheduleCall(MethodKey(method), BindSelf(method), delaySeconds, repeatRate);
+    ScheduleCall(MethodKey(method), &CallMember<T>, delaySeconds, repeatRate);
 }
 
 }  // namespace engine

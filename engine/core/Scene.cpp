@@ -63,7 +63,10 @@ void Scene::AdoptSubtree(GameObject& root, bool asRoot) {
 }
 
 void Scene::RemoveRoot(const GameObject& object) {
-    std::erase(m_Roots, &object);
+    // Searched from the end: a new object is a root until it is given its parent, and a scene is torn down
+    // from its last root, so the one sought is nearly always there.
+    const auto at = std::find(m_Roots.rbegin(), m_Roots.rend(), &object);
+    if (at != m_Roots.rend()) m_Roots.erase(std::next(at).base());
 }
 
 int Scene::RootIndex(const GameObject& object) const {

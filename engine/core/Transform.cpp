@@ -26,8 +26,21 @@ float WrapDegrees(float degrees) {
 // sign).
 std::pair<float, float> CosSin(float radians) {
     if (radians == 0.0f) return {1.0f, radians};
-    return {std::cos(radians), std::sin(radians)};
+    float sine = 0.0f;
+    float cosine = 0.0f;
+    sincosf(radians, &sine, &cosine);  // one range reduction for both (glibc and Android's libc have it)
+    return {cosine, sine};
 }
+// a * b for two matrices whose last row is (0, 0, 0, 1), as every pose's is: the terms that row would add
+// are zeros and ones, and are left out.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] = a[0] * b[column].x + a[1] * b[column].y + a[2] * b[column].z;
+    product[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return product;
+}
+
 }  // namespace
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
@@ -163,8 +176,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    return glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-           glm::scale(glm::mat4(1.0f), m_LocalScale);
+    // Translation * rotation * scale, written out: the rotation's axes scaled, then the position.
+    const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
+    return {glm::vec4(axes[0] * m_LocalScale.x, 0.0f), glm::vec4(axes[1] * m_LocalScale.y, 0.0f),
+            glm::vec4(axes[2] * m_LocalScale.z, 0.0f), glm::vec4(m_LocalPosition, 1.0f)};
 }
 
 void Transform::MarkWorldDirty() {
@@ -181,7 +196,7 @@ const Transform::WorldPoseCache& Transform::WorldPose() const {
         m_World.rotation = m_LocalRotation;
     } else {
         const WorldPoseCache& parent = m_Parent->WorldPose();
-        m_World.matrix = parent.matrix * LocalMatrix();
+        m_World.matrix = AffineProduct(parent.matrix, LocalMatrix());
         m_World.rotation = parent.rotation * m_LocalRotation;
     }
     m_World.dirty = false;

@@ -154,7 +154,8 @@ void World::OnEnabledChanged(Component& component) {
 }
 
 void World::AddActive(Component& component) {
-    const Entry entry{component.m_ExecutionOrder, component.m_SceneOrder, &component};
+    const Entry entry{component.m_ExecutionOrder, component.m_UnusedHooks, component.m_SceneOrder,
+                      &component};
     if (m_IterationDepth > 0) {
         m_PendingActive.push_back(entry);
         return;
@@ -166,7 +167,7 @@ void World::AddActive(Component& component) {
 }
 
 void World::RemoveActive(Component& component) {
-    const Entry key{component.m_ExecutionOrder, component.m_SceneOrder, &component};
+    const Entry key{component.m_ExecutionOrder, 0, component.m_SceneOrder, &component};
     auto at = std::lower_bound(m_Active.begin(), m_Active.end(), key, [](const Entry& a, const Entry& b) {
         return RunsBefore(a.order, a.sceneOrder, b.order, b.sceneOrder);
     });
@@ -195,10 +196,15 @@ void World::MergePendingActive() {
 template <class Pass>
 void World::ForEachActive(Pass pass, std::uint8_t skippedHooks) {
     ++m_IterationDepth;
+    // Entries stay where they are during a pass: what is added waits in m_PendingActive, and what is
+    // removed only loses its component.
     for (std::size_t i = 0; i < m_Active.size(); ++i) {
+        if ((m_Active[i].unusedHooks & skippedHooks) != 0) continue;
         Component* component = m_Active[i].component;
-        if (component != nullptr && component->m_Started && (component->m_UnusedHooks & skippedHooks) == 0)
-            pass(*component);
+        if (component == nullptr || !component->m_Started) continue;
+        pass(*component);
+        // The call may have found its hook unused; a component destroyed by it has left its entry.
+        if (m_Active[i].component == component) m_Active[i].unusedHooks = component->m_UnusedHooks;
     }
     if (--m_IterationDepth == 0) MergePendingActive();
 }

@@ -65,6 +65,8 @@ private:
 
     struct Entry {
         int order;
+        // The component's unused hooks as last seen, so that a pass skips it without reading it.
+        std::uint8_t unusedHooks;
         std::uint64_t sceneOrder;
         Component* component;  // null once removed
     };

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void DelayedCallScheduler::Schedule(const Component& owner, MethodKey key, std::function<void()> call,
-                                    double due, std::optional<double> repeatRate) {
-    m_Calls.push_back(Call{&owner, key, std::move(call), due, repeatRate, m_NextOrder++});
+void DelayedCallScheduler::Schedule(Component& owner, MethodKey key, MemberCaller caller, double due,
+                                    std::optional<double> repeatRate) {
+    m_Calls.push_back(Call{&owner, key, caller, due, repeatRate, m_NextOrder++});
 }
 
 void DelayedCallScheduler::Cancel(const Component& owner, const MethodKey& key) {
@@ -49,7 +49,8 @@ void DelayedCallScheduler::Run(double now) {
         } else {
             call.cancelled = true;
         }
-        call.call();
+        const MethodKey key = call.key;  // the entry may move when the call schedules another
+        call.caller(*call.owner, key);
     }
     std::erase_if(m_Calls, [](const Call& call) { return call.cancelled; });
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,11 +10,14 @@ namespace engine {
 
 class Component;
 
+// Calls the member that `key` names on `self`.
+using MemberCaller = void (*)(Component& self, const MethodKey& key);
+
 // Delayed and repeating calls scheduled by operation (`Invoke`, `InvokeRepeating`), on scaled game time. They
 // keep running while their component is disabled and end with it when it is destroyed.
 class DelayedCallScheduler {
 public:
-    void Schedule(const Component& owner, MethodKey key, std::function<void()> call, double due,
+    void Schedule(Component& owner, MethodKey key, MemberCaller caller, double due,
                   std::optional<double> repeatRate);
     void Cancel(const Component& owner, const MethodKey& key);
     void CancelAll(const Component& owner);
@@ -28,16 +29,18 @@ public:
 
 private:
     struct Call {
-        const Component* owner;
+        Component* owner;
         MethodKey key;
-        std::function<void()> call;
+        MemberCaller caller;
         double due;
         std::optional<double> repeatRate;
         std::uint64_t order;
         bool cancelled = false;
     };
 
-    std::deque<Call> m_Calls;        // a deque, so a call that schedules another keeps its own entry in place
+    // A vector, whose room stays once grown, so a call that schedules itself again allocates nothing; Run
+    // reads a call's entry before making it, since the call may add entries.
+    std::vector<Call> m_Calls;
     std::vector<std::size_t> m_Due;  // reused every pass, so a frame with nothing due allocates nothing
     std::uint64_t m_NextOrder = 0;
 };

@@ -17,6 +17,14 @@ public:
         std::memcpy(m_Bytes.data(), &method, sizeof(method));
     }
 
+    // The member the key was made from; T is the class it was made with.
+    template <class T>
+    auto Member() const -> void (T::*)() {
+        void (T::*method)() = nullptr;
+        std::memcpy(&method, m_Bytes.data(), sizeof(method));
+        return method;
+    }
+
     friend bool operator==(const MethodKey& a, const MethodKey& b) {
         return a.m_Type == b.m_Type && a.m_Bytes == b.m_Bytes;
     }

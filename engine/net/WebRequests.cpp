@@ -73,10 +73,7 @@ struct GlobalCurl {
 
 }  // namespace
 
-WebRequests::WebRequests(Logger& log) : m_Log(log) {
-    static GlobalCurl global;
-    m_Multi = curl_multi_init();
-}
+WebRequests::WebRequests(Logger& log) : m_Log(log) {}
 
 WebRequests::~WebRequests() {
     for (auto& [easy, transfer] : m_Running) {
@@ -90,7 +87,7 @@ WebRequests::~WebRequests() {
         transfer->state->done = true;
     }
     m_Running.clear();
-    curl_multi_cleanup(m_Multi);
+    if (m_Multi != nullptr) curl_multi_cleanup(m_Multi);
 }
 
 WebRequest WebRequests::Get(std::string_view url, const RequestLimits& limits) {
@@ -139,6 +136,11 @@ WebRequest WebRequests::Start(std::shared_ptr<detail::RequestState> state, std::
         }
     }
 
+    if (m_Multi == nullptr) {
+        // libcurl (and the TLS library under it) is set up by the first request, not at every start.
+        static GlobalCurl global;
+        m_Multi = curl_multi_init();
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
     transfer->state = state;

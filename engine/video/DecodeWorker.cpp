@@ -1,10 +1,26 @@
 #include "engine/video/DecodeWorker.h"
 
+#include <optional>
+
 #include "engine/audio/AudioStream.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoFrame.h"
 
 namespace engine::video {
+
+namespace {
+
+// The decoder's sound goes into the stream the mixer reads.
+class StreamSound final : public DecodedSound {
+public:
+    explicit StreamSound(AudioStream& stream) : m_Stream(stream) {}
+    void Write(std::span<const float> interleavedStereo) override { m_Stream.Write(interleavedStereo); }
+
+private:
+    AudioStream& m_Stream;
+};
+
+}  // namespace
 
 DecodeWorker::DecodeWorker(VideoLocation location, std::shared_ptr<AudioStream> sound, bool looping)
     : m_Location(std::move(location)),
@@ -42,7 +58,7 @@ void DecodeWorker::Fail(std::string failure) {
 void DecodeWorker::Run() {
     std::string failure;
     const std::unique_ptr<VideoDecoder> decoder =
-        VideoDecoder::Open(m_Location, m_Stop, m_Sound != nullptr, failure);
+        OpenVideoDecoder(m_Location, m_Stop, m_Sound != nullptr, failure);
     if (decoder == nullptr) {
         Fail(failure);
         return;
@@ -52,7 +68,10 @@ void DecodeWorker::Run() {
         kQueuedFrames, static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height) * 4);
     VideoFrame* first = frames->AcquireFree(m_Stop);
     if (first == nullptr) return;
-    if (decoder->DecodeNext(*first, m_Sound.get(), failure) != VideoDecoder::Step::Frame) {
+    std::optional<StreamSound> sound;
+    if (m_Sound != nullptr) sound.emplace(*m_Sound);
+    DecodedSound* const receiver = sound ? &*sound : nullptr;
+    if (decoder->DecodeNext(*first, receiver, failure) != VideoDecoder::Step::Frame) {
         Fail(failure.empty() ? "has no picture that decodes" : failure);
         return;
     }
@@ -67,10 +86,10 @@ void DecodeWorker::Run() {
         // Decoding is published only now: the destructor wakes the queue once it sees this phase.
         m_Phase.store(Phase::Decoding);
     }
-    Decode(*decoder);
+    Decode(*decoder, receiver);
 }
 
-void DecodeWorker::Decode(VideoDecoder& decoder) {
+void DecodeWorker::Decode(VideoDecoder& decoder, DecodedSound* sound) {
     const double frameSeconds = 1.0 / decoder.info().frameRate;
     double passStart = 0.0;         // the time at which the current pass began
     double lastEnd = frameSeconds;  // when the latest picture's display ends
@@ -78,7 +97,7 @@ void DecodeWorker::Decode(VideoDecoder& decoder) {
     bool startsLoop = false;
     std::string failure;
     while (VideoFrame* frame = m_Frames->AcquireFree(m_Stop)) {
-        const VideoDecoder::Step step = decoder.DecodeNext(*frame, m_Sound.get(), failure);
+        const VideoDecoder::Step step = decoder.DecodeNext(*frame, sound, failure);
         if (step == VideoDecoder::Step::Frame) {
             frame->time += passStart;
             frame->index = index++;

@@ -17,6 +17,7 @@ class AudioStream;
 
 namespace engine::video {
 
+class DecodedSound;
 class VideoDecoder;
 
 // A thread that opens a video, decodes its first picture, then keeps a few pictures ahead of playback in a
@@ -60,7 +61,7 @@ public:
 
 private:
     void Run();
-    void Decode(VideoDecoder& decoder);
+    void Decode(VideoDecoder& decoder, DecodedSound* sound);
     void Fail(std::string failure);
 
     VideoLocation m_Location;

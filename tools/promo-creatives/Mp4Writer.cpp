@@ -1,6 +1,6 @@
 #include "tools/promo-creatives/Mp4Writer.h"
 
-#include "engine/video/FfmpegHandles.h"
+#include "engine/video/ffmpeg/FfmpegHandles.h"
 
 #include <cmath>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "content/sounds/cache/SoundCache.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -18,7 +19,7 @@ namespace content {
 
 namespace {
 
-constexpr std::array<char, 8> kMagic{'L', 'K', 'S', 'O', 'U', 'N', 'D', '1'};
+constexpr std::array<char, 8> kMagic{'L', 'K', 'S', 'O', 'U', 'N', 'D', '2'};
 
 // What precedes the samples. The magic also tells a file written with the other byte order from ours.
 struct FileHeader {
@@ -29,8 +30,15 @@ struct FileHeader {
     std::uint64_t samplesHash;
 };
 
+// FNV-1a over whole samples rather than bytes: a quarter of the steps, for clips of megabytes that are
+// checked on every launch.
 std::uint64_t HashOfSamples(std::span<const float> samples) {
-    return StableHash(std::as_bytes(samples));
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const float sample : samples) {
+        hash ^= std::bit_cast<std::uint32_t>(sample);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
 }
 
 // Whether `file` is one of the clip's files: "<name>-<16 hex digits>.pcm", or one left half written by a

@@ -210,3 +210,23 @@ TEST(AudioClipTest, RejectsMalformedSamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// A silent output skips looking at blocks the mix says are silence, so the mix must not call a block
+// silent while a voice sounds or the master volume still moves.
+TEST(MixerSilenceTest, OnlyABlockOfSettledSilenceReadsAsSilent) {
+    Mixer mixer;
+    std::vector<float> out(64);
+    EXPECT_FALSE(mixer.Mix(out)) << "no voice, settled volume";
+    const VoiceId voice = mixer.Start({.clip = ConstantClip("tone", 0.25f, 1.0)});
+    EXPECT_TRUE(mixer.Mix(out));
+    mixer.Stop(voice);
+    for (int i = 0; i < 1000 && mixer.Mix(out); ++i) {
+    }
+    EXPECT_FALSE(mixer.Mix(out)) << "a stopped voice fades out, then the mix is silent again";
+    mixer.SetMasterVolume(0.5f);
+    EXPECT_TRUE(mixer.Mix(out)) << "the master volume ramps towards its new value";
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "engine/video/VideoDecoder.h"
+#include "engine/video/ffmpeg/FfmpegVideoDecoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,8 @@
 #include <mutex>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioStream.h"
-#include "engine/video/FfmpegHandles.h"
 #include "engine/video/VideoFrame.h"
+#include "engine/video/ffmpeg/FfmpegHandles.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -83,7 +82,7 @@ bool HasUndescribedStream(const AVFormatContext& format) {
 
 }  // namespace
 
-struct VideoDecoder::Contexts {
+struct FfmpegVideoDecoder::Contexts {
     std::unique_ptr<AVFormatContext, FormatCloser> format;
     std::unique_ptr<AVCodecContext, CodecFreer> video;
     std::unique_ptr<AVCodecContext, CodecFreer> audio;
@@ -96,13 +95,14 @@ struct VideoDecoder::Contexts {
     int audioStream = -1;
 };
 
-VideoDecoder::VideoDecoder(std::unique_ptr<Contexts> contexts) : m_Contexts(std::move(contexts)) {}
+FfmpegVideoDecoder::FfmpegVideoDecoder(std::unique_ptr<Contexts> contexts)
+    : m_Contexts(std::move(contexts)) {}
 
-VideoDecoder::~VideoDecoder() = default;
+FfmpegVideoDecoder::~FfmpegVideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const VideoLocation& location,
-                                                 const std::atomic<bool>& abort, bool wantAudio,
-                                                 std::string& failure) {
+std::unique_ptr<FfmpegVideoDecoder> FfmpegVideoDecoder::Open(const VideoLocation& location,
+                                                             const std::atomic<bool>& abort, bool wantAudio,
+                                                             std::string& failure) {
     // The reason a video fails is told through the player; FFmpeg's own messages would only repeat it on
     // standard error.
     static std::once_flag quiet;
@@ -179,12 +179,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const VideoLocation& location,
         info.hasAudio = contexts->audio != nullptr;
     }
 
-    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder(std::move(contexts)));
+    std::unique_ptr<FfmpegVideoDecoder> decoder(new FfmpegVideoDecoder(std::move(contexts)));
     decoder->m_Info = info;
     return decoder;
 }
 
-double VideoDecoder::TimeOf(const AVFrame& picture) {
+double FfmpegVideoDecoder::TimeOf(const AVFrame& picture) {
     const AVStream& stream = *m_Contexts->format->streams[m_Contexts->videoStream];
     const std::int64_t stamp = picture.best_effort_timestamp;
     double time = m_LastTime + 1.0 / m_Info.frameRate;
@@ -196,7 +196,7 @@ double VideoDecoder::TimeOf(const AVFrame& picture) {
     return m_LastTime;
 }
 
-bool VideoDecoder::ConvertPicture(VideoFrame& frame) {
+bool FfmpegVideoDecoder::ConvertPicture(VideoFrame& frame) {
     const AVFrame& picture = *m_Contexts->picture;
     SwsContext* scaler =
         sws_getCachedContext(m_Contexts->scaler.release(), picture.width, picture.height,
@@ -216,7 +216,7 @@ bool VideoDecoder::ConvertPicture(VideoFrame& frame) {
     return true;
 }
 
-void VideoDecoder::DecodeSound(AudioStream* audio) {
+void FfmpegVideoDecoder::DecodeSound(DecodedSound* receiver) {
     AVCodecContext& decoder = *m_Contexts->audio;
     AVFrame& sound = *m_Contexts->sound;
     while (avcodec_receive_frame(&decoder, &sound) >= 0) {
@@ -228,13 +228,14 @@ void VideoDecoder::DecodeSound(AudioStream* audio) {
                         const_cast<const std::uint8_t**>(sound.extended_data), sound.nb_samples);
         // What the mixer has no room for is dropped: the picture keeps the clock, and a mix that is not
         // running must not hold the decoder back.
-        if (frames > 0 && audio != nullptr)
-            audio->Write({m_Sound.data(), static_cast<std::size_t>(frames) * 2});
+        if (frames > 0 && receiver != nullptr)
+            receiver->Write({m_Sound.data(), static_cast<std::size_t>(frames) * 2});
         av_frame_unref(&sound);
     }
 }
 
-VideoDecoder::Step VideoDecoder::DecodeNext(VideoFrame& frame, AudioStream* audio, std::string& failure) {
+VideoDecoder::Step FfmpegVideoDecoder::DecodeNext(VideoFrame& frame, DecodedSound* sound,
+                                                  std::string& failure) {
     Contexts& c = *m_Contexts;
     for (;;) {
         int result = avcodec_receive_frame(c.video.get(), c.picture.get());
@@ -257,7 +258,7 @@ VideoDecoder::Step VideoDecoder::DecodeNext(VideoFrame& frame, AudioStream* audi
             avcodec_send_packet(c.video.get(), nullptr);  // lets the decoder give up the pictures it holds
             if (c.audio) {
                 avcodec_send_packet(c.audio.get(), nullptr);
-                DecodeSound(audio);
+                DecodeSound(sound);
             }
             continue;
         }
@@ -270,13 +271,13 @@ VideoDecoder::Step VideoDecoder::DecodeNext(VideoFrame& frame, AudioStream* audi
         if (c.packet->stream_index == c.videoStream) {
             avcodec_send_packet(c.video.get(), c.packet.get());
         } else if (c.packet->stream_index == c.audioStream) {
-            if (avcodec_send_packet(c.audio.get(), c.packet.get()) >= 0) DecodeSound(audio);
+            if (avcodec_send_packet(c.audio.get(), c.packet.get()) >= 0) DecodeSound(sound);
         }
         av_packet_unref(c.packet.get());
     }
 }
 
-bool VideoDecoder::Rewind() {
+bool FfmpegVideoDecoder::Rewind() {
     Contexts& c = *m_Contexts;
     const AVStream& stream = *c.format->streams[c.videoStream];
     const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
