@@ -314,6 +314,9 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
         engine::ui::MakeCanvas(scene, "Game Screens Canvas", {1920.0f, 1080.0f}, 0.5f, kAboveTheHud);
     const int rows = static_cast<int>(game.auctions.auctionDetail.size());
     engine::ui::RectTransform& safeScreens = engine::ui::SafeAreaPanel(screens.transform(), "Safe Area");
+    // The auction's START and BID buttons and the shop's SELL sit low, where the banner strip would hide
+    // them.
+    safeScreens.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
     popups.auctionScreen = &BuildAuctionCatalogue(safeScreens, rows);
     popups.auctionUi = &BuildAuctionUi(safeScreens);
     popups.shopScreen = &BuildShopScreen(safeScreens);

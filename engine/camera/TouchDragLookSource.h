@@ -16,8 +16,9 @@ class Input;
 
 // Touch look: one finger dragging on the open screen turns the view. A finger that lands inside one of the
 // excluded areas (the on-screen joystick, buttons), or where the exclusion test says so, never looks, even
-// when it slides out; the first finger to land elsewhere looks until it lifts. Must be read every frame to
-// see fingers land.
+// when it slides out; the first finger to land elsewhere looks until it lifts. The mouse's left button drags
+// the same way, so "drag anywhere on the screen" holds with a mouse too. Must be read every frame to see
+// fingers land.
 class TouchDragLookSource : public LookInputSource {
 public:
     static constexpr float kDefaultDegreesPerPixel = 0.2f;
@@ -36,17 +37,22 @@ public:
     void SetDegreesPerPixel(float degreesPerPixel) { m_DegreesPerPixel = degreesPerPixel; }
     // The finger that is looking, if any.
     std::optional<int> lookingFinger() const { return m_Finger; }
+    // Whether the mouse's left button is dragging the view.
+    bool mouseLooking() const { return m_MouseFrom.has_value(); }
 
     glm::vec2 ReadLook() override;
 
 private:
     bool IsExcluded(const glm::vec2& position) const;
+    glm::vec2 ReadMouseDrag();
 
     const Input& m_Input;
     std::vector<ScreenRect> m_Excluded;
     ExclusionTest m_ExclusionTest;
     float m_DegreesPerPixel;
     std::optional<int> m_Finger;
+    // Where the dragging mouse was last read, while its left button drags.
+    std::optional<glm::vec2> m_MouseFrom;
 };
 
 }  // namespace engine

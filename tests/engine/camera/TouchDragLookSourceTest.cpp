@@ -78,4 +78,28 @@ TEST_F(TouchDragLookTest, AFingerTheExclusionTestClaimsNeverLooks) {
     EXPECT_EQ(look.lookingFinger(), 2);
 }
 
+// The mouse's left button drags like a finger: pressed on the open screen it looks until let go; pressed on
+// the joystick it never does.
+TEST_F(TouchDragLookTest, TheMousesLeftButtonDragsLikeAFinger) {
+    input.ReportMouseMove({800, 400});
+    input.ReportMouseButton(0, true);
+    EXPECT_EQ(Frame(), glm::vec2(0.0f));
+    EXPECT_TRUE(look.mouseLooking());
+    input.ReportMouseMove({830, 380});
+    EXPECT_EQ(Frame(), glm::vec2(30, -20) * kDegreesPerPixel);
+    input.ReportMouseMove({840, 380});
+    input.ReportMouseButton(0, false);
+    EXPECT_EQ(Frame(), glm::vec2(10, 0) * kDegreesPerPixel);
+    EXPECT_FALSE(look.mouseLooking());
+    input.ReportMouseMove({900, 380});
+    EXPECT_EQ(Frame(), glm::vec2(0.0f)) << "a free pointer does not turn the view";
+
+    input.ReportMouseMove({100, 100});
+    input.ReportMouseButton(0, true);
+    Frame();
+    input.ReportMouseMove({700, 100});  // slides out of the joystick
+    EXPECT_EQ(Frame(), glm::vec2(0.0f));
+    EXPECT_FALSE(look.mouseLooking());
+}
+
 }  // namespace
