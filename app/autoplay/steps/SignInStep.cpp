@@ -80,7 +80,7 @@ StepOutcome SignInStep::Update(BotContext& context) {
 bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector<CatalogueRow>& rows,
                                           int coins) {
     UiLocator& ui = context.ui();
-    if (engine::ui::RectTransform* popup = ui.Find(kCashPopup)) {
+    if (ui.Find(kCashPopup) != nullptr) {
         // The video button answers only once a rewarded video is loaded, so it is tapped until one plays.
         const std::optional<int> reward = FirstNumber(ui.ReadText(kCashReward).value_or(""));
         engine::ui::RectTransform* video = ui.Find(kCashVideoButton);

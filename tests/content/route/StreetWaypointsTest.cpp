@@ -106,7 +106,9 @@ TEST_F(StreetWaypointsTest, OnThePavementTheArrowPointsAlongTheStreet) {
         const glm::vec3 towards = glm::normalize(*path.NextPoint() - at);
         EXPECT_GT(towards.z, std::cos(glm::radians(45.0f))) << "at z " << z;
         ASSERT_TRUE(path.wayLength);
-        if (before) EXPECT_LE(*path.wayLength, *before) << "at z " << z;
+        if (before) {
+            EXPECT_LE(*path.wayLength, *before) << "at z " << z;
+        }
         before = path.wayLength;
     }
     const glm::vec3 inCrossing{-6.5f, 0, 45};
