@@ -5,16 +5,22 @@
 
 #include "engine/core/GameObject.h"
 #include "game/auction/AuctionManager.h"
-#include "game/guide/PathSystem.h"
 #include "game/common/PopupManager.h"
+#include "game/guide/PathSystem.h"
+#include "game/guide/RouteGuide.h"
+#include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ShopManager.h"
 
 namespace {
 
-// The destination's name: the signed-in auction's place, else the pawn shop.
+// The destination's name: the pawn shop, the pickup or the won unit on the way to the load, else the
+// signed-in auction's place.
 std::string DestinationName(const engine::Transform& target) {
     if (!ShopManager::IsInstanceNull() && ShopManager::Instance().locationPoint.Get() == &target)
         return "Pawn shop";
+    if (RouteGuide::GoodsToLoad() == &target)
+        return VehicleManager::IsInstanceNull() || !VehicleManager::Instance().runningCar ? "Your pickup"
+                                                                                          : "Your unit";
     const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
     return current ? current->signInDetails.placeName : "Destination";
 }

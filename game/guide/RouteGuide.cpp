@@ -6,7 +6,12 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/guide/PathSystem.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopManager.h"
+#include "game/storage/DataManager.h"
+#include "game/storage/WonUnitKeeper.h"
 
 namespace {
 
@@ -29,8 +34,23 @@ engine::Transform* ShownShopMarker() {
 
 }  // namespace
 
+engine::Transform* RouteGuide::GoodsToLoad() {
+    if (SaleLedger::IsInstanceNull() || !SaleLedger::Instance().isOpen()) return nullptr;
+    if (DataManager::IsInstanceNull() || VehicleManager::IsInstanceNull()) return nullptr;
+    const auto& loaded = DataManager::Instance().collectables;
+    if (loaded && !loaded->empty()) return nullptr;
+    const VehicleManager& vehicles = VehicleManager::Instance();
+    if (vehicles.runningCar) {
+        return WonUnitKeeper::IsInstanceNull() ? nullptr : WonUnitKeeper::Instance().UnsoldPack();
+    }
+    IdleVehicle* pickup = vehicles.idleVehicle.Get();
+    return pickup != nullptr ? &pickup->transform() : nullptr;
+}
+
 engine::Transform* RouteGuide::ShownDestination() {
     if (engine::Transform* site = ShownSiteMarker()) return site;
+    // Between a win and the load the way leads to the goods first: the shop once they are aboard.
+    if (engine::Transform* goods = GoodsToLoad()) return goods;
     return ShownShopMarker();
 }
 

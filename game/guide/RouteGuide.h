@@ -17,8 +17,11 @@ public:
     // Scene data: found in the scene on the first frame when not set.
     engine::Ref<engine::NavigationMarkers> navigationMarkers;
 
-    // The location marker the player is led to now (the site's before the shop's), or null when none shows.
+    // Where the player is led now: a signed-in auction's site; after a win, until its items are aboard, the
+    // parked pickup on foot and the won unit at the wheel; then the pawn shop. Null when nothing waits.
     static engine::Transform* ShownDestination();
+    // The pickup (on foot) or the won unit (driving) while a won unit's items wait to be loaded, else null.
+    static engine::Transform* GoodsToLoad();
 
 protected:
     void Start() override;

@@ -22,6 +22,14 @@ void WonUnitKeeper::Start() {
     RestorePurchases();
 }
 
+engine::Transform* WonUnitKeeper::UnsoldPack() const {
+    for (const auto& [name, purchase] : m_Purchases) {
+        if (StorageItemPack* pack = purchase.pack.Get(); pack != nullptr && !purchase.unsold.empty())
+            return &pack->transform();
+    }
+    return nullptr;
+}
+
 void WonUnitKeeper::RecordPurchase(const std::string& auctionName, StorageItemPack& pack) {
     Purchase purchase;
     purchase.pack = &pack;

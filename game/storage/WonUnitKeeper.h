@@ -9,6 +9,10 @@
 class Collectable;
 class StorageItemPack;
 
+namespace engine {
+class Transform;
+}
+
 // Keeps a paid purchase from being lost: when a unit is won, which items it holds and the prices drawn for
 // them are stored with the purchase ("WonUnit/<auction>"), each sale takes its item off, and a game that
 // quit or crashed before everything was sold finds the rest again on its next launch, in the won unit with
@@ -27,6 +31,8 @@ public:
 
     // Puts every stored purchase back in its unit; run on the first frame, once the catalogue is loaded.
     void RestorePurchases();
+    // Where the items of a purchase still being sold lie (its pack, in the won unit), or null.
+    engine::Transform* UnsoldPack() const;
 
 protected:
     void Start() override;

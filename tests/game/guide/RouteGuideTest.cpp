@@ -12,7 +12,11 @@
 #include "game/common/PopupManager.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/RouteGuide.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/support/TestWorld.h"
@@ -150,6 +154,25 @@ TEST_F(RouteGuideTest, TheRoadOfAWonAuctionLeadsToTheSiteThenToTheShop) {
     ArriveAtTheShop();
     ExpectNoPath();
     EXPECT_EQ(raises, (std::vector<bool>{true, false, true, false}));
+}
+
+// After a win the hint says "Fetch your pickup and load the items": the way leads to the parked pickup, and
+// to the shop only once the items are aboard.
+TEST_F(RouteGuideTest, AfterAWinTheWayLeadsToThePickupUntilTheItemsAreAboard) {
+    DataManager& data = world.Create("DataManager").AddComponent<DataManager>();
+    world.Create("VehicleManager").AddComponent<VehicleManager>();
+    engine::GameObject& pickup = world.Create("Pickup");
+    pickup.transform().SetPosition({-20.0f, 0.0f, 10.0f});
+    pickup.AddComponent<IdleVehicle>();
+    world.Step();
+    SignIn();
+    ArriveAtTheSite();
+    WinTheAuction();
+    ExpectLeadsTo(pickup);
+
+    data.collectables->emplace_back(&world.Create("Lamp").AddComponent<Collectable>());
+    world.Step();
+    ExpectLeadsTo(*shopMarker);
 }
 
 TEST_F(RouteGuideTest, ANewAuctionsSiteComesBeforeTheShop) {
