@@ -203,6 +203,32 @@ TEST_F(GlRendererTest, InterfaceDrawsOnTopAtItsPixelsWithItsTextureTheRightWayUp
     ExpectColorNear(resized, {130, 130}, {0, 255, 255});
 }
 
+TEST_F(GlRendererTest, APanelOverTheWholeScreenHidesTheViewWhichIsNotDrawnButKeptReady) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    engine::UiDrawList splash;
+    AddQuad(splash, nullptr, {0, 0}, {kWidth, kHeight}, {0, 1, 0, 1});
+    AddQuad(splash, nullptr, {10, 10}, {50, 30}, {1, 1, 1, 1});
+    const engine::Image covered = Draw(&splash);
+    ExpectColorNear(covered, centre, {0, 255, 0});
+    ExpectColorNear(covered, {30, 20}, {255, 255, 255});
+    EXPECT_EQ(renderer->stats().drawCalls, renderer->stats().interfaceDrawCalls);
+    EXPECT_EQ(renderer->stats().triangles, 0u);
+    EXPECT_EQ(renderer->stats().uploads, 1) << "the cube is sent while covered";
+
+    // Covered for longer than an unused copy is kept, the cube still shows at once, sending nothing.
+    for (std::uint64_t frame = 0; frame <= engine::GlMeshCache::kFramesKeptUnused; ++frame)
+        renderer->RenderFrame(&splash);
+    const engine::Image lifted = Draw();
+    EXPECT_EQ(renderer->stats().uploads, 0);
+    EXPECT_GT(Rgb(lifted, centre.x, centre.y).r, 150);
+
+    // Over a see-through panel the view is drawn.
+    engine::UiDrawList veil;
+    AddQuad(veil, nullptr, {0, 0}, {kWidth, kHeight}, {0, 1, 0, 0.5f});
+    Draw(&veil);
+    EXPECT_GT(renderer->stats().triangles, 0u);
+}
+
 TEST_F(GlRendererTest, MaterialTextureLiesOnTheMeshTheRightWayUp) {
     auto texture = std::make_shared<engine::Texture>("quadrants", 2, 2);
     texture->SetFilterNearest(true);
