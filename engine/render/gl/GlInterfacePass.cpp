@@ -54,8 +54,13 @@ void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
     glActiveTexture(GL_TEXTURE0);
 
     for (const UiDrawCommand& command : list.commands()) {
+        if (command.indexCount == 0) continue;
+        bool uploaded = false;
+        const GLuint texture = textures.Prepare(command.texture, frame, uploaded);
+        if (uploaded) ++stats.uploads;
+        // Hidden commands keep their textures ready all the same, for when what hides them goes.
         const std::uint32_t end = command.firstIndex + command.indexCount;
-        if (command.indexCount == 0 || end <= firstIndex) continue;
+        if (end <= firstIndex) continue;
         const std::uint32_t first = std::max(command.firstIndex, firstIndex);
         if (command.clipRect) {
             const glm::vec4 clip = *command.clipRect;
@@ -66,9 +71,7 @@ void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bool uploaded = false;
-        glBindTexture(GL_TEXTURE_2D, textures.Prepare(command.texture, frame, uploaded));
-        if (uploaded) ++stats.uploads;
+        glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++stats.drawCalls;
