@@ -1,5 +1,6 @@
 // Frames of the game scene at 1280x720 through the OpenGL renderer: the whole engine frame, finished by the
-// GPU and presented. First the opening street view as a player first sees it, then the player stood at the
+// GPU and presented. First the opening view as a player first sees it (the studio splash over the town for
+// its first seconds), then the opening street once the splash has lifted, then the player stood at the
 // busiest views along the autoplay bot's route. Run it under xvfb-run to measure Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
@@ -50,13 +51,25 @@ void BM_GameSceneFrameWithOpenGl(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrameWithOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Past the studio splash that covers the town for its first seconds.
+void LiftTheSplash(bench::GlBench& gl) {
+    for (int frame = 0; frame < 20; ++frame)
+        gl.engine().Frame(0.25);
+}
+
+void BM_GameSceneOpeningStreetWithOpenGl(benchmark::State& state) {
+    bench::GlBench gl("game scene street bench");
+    if (!StartGameScene(gl, state)) return;
+    LiftTheSplash(gl);
+    bench::TimeGlFrames(gl, state);
+}
+BENCHMARK(BM_GameSceneOpeningStreetWithOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_GameSceneRouteViewWithOpenGl(benchmark::State& state) {
     const RouteView& view = kRouteViews.at(static_cast<std::size_t>(state.range(0)));
     bench::GlBench gl("game scene route bench");
     if (!StartGameScene(gl, state)) return;
-    // Past the studio splash that covers the town for its first seconds.
-    for (int frame = 0; frame < 20; ++frame)
-        gl.engine().Frame(0.25);
+    LiftTheSplash(gl);
     engine::GameObject* player = gl.engine().scenes().FindWithTag("Player");
     if (player == nullptr) return state.SkipWithError("the game scene has no player");
     player->transform().SetPosition(view.at);

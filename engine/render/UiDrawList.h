@@ -34,6 +34,11 @@ public:
     void AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
                  const glm::vec4& color, const std::optional<glm::vec4>& clipRect = std::nullopt);
 
+    // Where the drawing can start on a screen of `screenSize` pixels: the first index of the last quad that
+    // paints every pixel of it in an opaque plain colour, unclipped, since nothing drawn before that quad
+    // (the 3D view below included) can show. None when no quad covers the screen so.
+    std::optional<std::uint32_t> ScreenCoverStart(const glm::vec2& screenSize) const;
+
     const std::vector<UiVertex>& vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& indices() const { return m_Indices; }
     const std::vector<UiDrawCommand>& commands() const { return m_Commands; }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlInterfacePass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -31,8 +32,8 @@ GlInterfacePass::GlInterfacePass(GlProgram program)
     glUniform1i(m_Program.Uniform("uTexture"), 0);
 }
 
-void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize, GlTextureCache& textures,
-                           std::uint64_t frame, RenderStats& stats) {
+void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize, std::uint32_t firstIndex,
+                           GlTextureCache& textures, std::uint64_t frame, RenderStats& stats) {
     if (list.commands().empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
@@ -54,6 +55,13 @@ void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
 
     for (const UiDrawCommand& command : list.commands()) {
         if (command.indexCount == 0) continue;
+        bool uploaded = false;
+        const GLuint texture = textures.Prepare(command.texture, frame, uploaded);
+        if (uploaded) ++stats.uploads;
+        // Hidden commands keep their textures ready all the same, for when what hides them goes.
+        const std::uint32_t end = command.firstIndex + command.indexCount;
+        if (end <= firstIndex) continue;
+        const std::uint32_t first = std::max(command.firstIndex, firstIndex);
         if (command.clipRect) {
             const glm::vec4 clip = *command.clipRect;
             glEnable(GL_SCISSOR_TEST);
@@ -63,11 +71,9 @@ void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bool uploaded = false;
-        glBindTexture(GL_TEXTURE_2D, textures.Prepare(command.texture, frame, uploaded));
-        if (uploaded) ++stats.uploads;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++stats.drawCalls;
         ++stats.interfaceDrawCalls;
     }

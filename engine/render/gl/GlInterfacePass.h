@@ -18,8 +18,9 @@ class GlInterfacePass {
 public:
     explicit GlInterfacePass(GlProgram program);
 
-    void Draw(const UiDrawList& list, const glm::ivec2& screenSize, GlTextureCache& textures,
-              std::uint64_t frame, RenderStats& stats);
+    // Draws from the list's index `firstIndex` on: what comes before it is hidden under a later quad.
+    void Draw(const UiDrawList& list, const glm::ivec2& screenSize, std::uint32_t firstIndex,
+              GlTextureCache& textures, std::uint64_t frame, RenderStats& stats);
 
 private:
     GlProgram m_Program;

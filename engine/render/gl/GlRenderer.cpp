@@ -8,6 +8,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GlShaderSources.h"
 
 namespace engine {
@@ -100,12 +101,32 @@ void GlRenderer::Draw(const FramePlan& plan, RenderStats& stats) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const ViewPlan& view : plan.views)
-        DrawView(view, plan, stats);
+    // A splash or a full-screen panel painted over everything hides the screen's 3D view: it is not drawn,
+    // though what it draws stays ready so that nothing is sent or painted the moment the panel lifts.
+    const std::optional<std::uint32_t> cover =
+        plan.interface != nullptr ? plan.interface->ScreenCoverStart(plan.screenSize) : std::nullopt;
+    for (const ViewPlan& view : plan.views) {
+        if (cover && view.target == nullptr) {
+            KeepReady(view, stats);
+        } else {
+            DrawView(view, plan, stats);
+        }
+    }
     if (plan.interface != nullptr)
-        m_Interface.Draw(*plan.interface, plan.screenSize, m_Textures, m_Frame, stats);
+        m_Interface.Draw(*plan.interface, plan.screenSize, cover.value_or(0), m_Textures, m_Frame, stats);
     m_Meshes.ForgetUnused(m_Frame);
     m_Textures.ForgetUnused(m_Frame);
+}
+
+void GlRenderer::KeepReady(const ViewPlan& view, RenderStats& stats) {
+    for (const DrawBatch& batch : view.batches) {
+        PrepareMesh(*batch.mesh, stats);
+        if (const Texture* texture = TextureIn(*batch.material, view)) {
+            bool uploaded = false;
+            m_Textures.Prepare(texture, m_Frame, uploaded);
+            if (uploaded) ++stats.uploads;
+        }
+    }
 }
 
 void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats) {

@@ -48,6 +48,8 @@ private:
     const MeshProgram& MeshVariant(const FramePlan& plan, bool textured) const;
     void UseProgram(const MeshProgram& program);
     void DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats);
+    // Readies the view's meshes and textures without drawing them.
+    void KeepReady(const ViewPlan& view, RenderStats& stats);
     void SetSceneUniforms(const MeshUniforms& uniforms, const ViewPlan& view, const FramePlan& plan);
     void UploadInstances(const ViewPlan& view);
     // The texture the material draws with in this view, or null when it draws with its colours alone.

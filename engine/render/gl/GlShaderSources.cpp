@@ -13,31 +13,6 @@ layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec2 uScreenShift;  // in pixels
 uniform vec2 uViewportSize;
-
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vec4 clip = uViewProjection * world;
-    // Moved across the screen by the same pixels at any distance, its depth unchanged.
-    clip.xy += 2.0 * uScreenShift / uViewportSize * clip.w;
-    vWorldPosition = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = clip;
-}
-)glsl";
-
-const std::string_view kMeshFragmentShader = R"glsl(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uUnlit;
@@ -47,12 +22,54 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 #if FOG_MODE != 0
 uniform vec3 uCameraPosition;
-uniform vec3 uFogParameters;  // start, end, density
-uniform vec3 uFogColor;
 #endif
+
+// Lit colour and alpha; a textured surface multiplies in its texel and adds its glow per pixel.
+out vec4 vColor;
 #ifdef TEXTURED
+out vec2 vUv;
+#endif
+#if FOG_MODE != 0
+out vec3 vFromCamera;
+#endif
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 clip = uViewProjection * world;
+    // Moved across the screen by the same pixels at any distance, its depth unchanged.
+    clip.xy += 2.0 * uScreenShift / uViewportSize * clip.w;
+
+    // A face's corners share its normal, so lighting them here lights every pixel of the face alike.
+    vec3 normal = aNormalMatrix * aNormal;
+    float normalLength2 = dot(normal, normal);
+    normal = normalLength2 > 0.0 ? normal * inversesqrt(normalLength2) : vec3(0.0);
+    vec3 light = mix(uAmbient + uSunColor * max(dot(normal, uTowardSun), 0.0), vec3(1.0), uUnlit);
+    vec4 base = uSolid > 0.5 ? uColor : uColor * aColor;
+#ifdef TEXTURED
+    vColor = vec4(base.rgb * light, base.a);
+    vUv = aUv;
+#else
+    vColor = vec4(base.rgb * light + uEmission, base.a);
+#endif
+#if FOG_MODE != 0
+    vFromCamera = world.xyz - uCameraPosition;
+#endif
+    gl_Position = clip;
+}
+)glsl";
+
+const std::string_view kMeshFragmentShader = R"glsl(
+in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform vec3 uEmission;
 uniform vec4 uTextureTransform;  // scale in xy, offset in zw
 uniform sampler2D uTexture;
+#endif
+#if FOG_MODE != 0
+in vec3 vFromCamera;
+uniform vec3 uFogParameters;  // start, end, density
+uniform vec3 uFogColor;
 #endif
 
 out vec4 fragColor;
@@ -76,19 +93,15 @@ void main() {
     // A scrolled or scaled texture tiles; textures are clamped at their edges otherwise.
     vec2 uv = vUv * uTextureTransform.xy + uTextureTransform.zw;
     if (uTextureTransform != vec4(1.0, 1.0, 0.0, 0.0)) uv = fract(uv);
-    vec4 base = uColor * vColor * texture(uTexture, uv);
+    vec4 texel = texture(uTexture, uv);
+    vec4 lit = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
 #else
-    vec4 base = uSolid > 0.5 ? uColor : uColor * vColor;
+    vec4 lit = vColor;
 #endif
-    float normalLength2 = dot(vNormal, vNormal);
-    vec3 normal = normalLength2 > 0.0 ? vNormal * inversesqrt(normalLength2) : vec3(0.0);
-    vec3 light = uAmbient + uSunColor * max(dot(normal, uTowardSun), 0.0);
-    vec3 lit = base.rgb * mix(light, vec3(1.0), uUnlit) + uEmission;
 #if FOG_MODE != 0
-    float visibility = Visibility(length(vWorldPosition - uCameraPosition));
-    fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
+    fragColor = vec4(mix(uFogColor, lit.rgb, Visibility(length(vFromCamera))), lit.a);
 #else
-    fragColor = vec4(lit, base.a);
+    fragColor = lit;
 #endif
 }
 )glsl";

@@ -203,6 +203,37 @@ TEST_F(GlRendererTest, InterfaceDrawsOnTopAtItsPixelsWithItsTextureTheRightWayUp
     ExpectColorNear(resized, {130, 130}, {0, 255, 255});
 }
 
+TEST_F(GlRendererTest, APanelOverTheWholeScreenHidesTheViewWhichIsNotDrawnButKeptReady) {
+    AddCube(glm::vec3(0.0f, 0.0f, 3.0f));
+    engine::Texture badge("badge", 1, 1);
+    badge.SetPixel(0, 0, 0xFFFF00FF);
+    engine::UiDrawList hud;
+    AddQuad(hud, &badge, {10, 200}, {30, 220}, glm::vec4(1.0f));
+    engine::UiDrawList splash = hud;
+    AddQuad(splash, nullptr, {0, 0}, {kWidth, kHeight}, {0, 1, 0, 1});
+    AddQuad(splash, nullptr, {10, 10}, {50, 30}, {1, 1, 1, 1});
+    const engine::Image covered = Draw(&splash);
+    ExpectColorNear(covered, centre, {0, 255, 0});
+    ExpectColorNear(covered, {30, 20}, {255, 255, 255});
+    EXPECT_EQ(renderer->stats().drawCalls, renderer->stats().interfaceDrawCalls);
+    EXPECT_EQ(renderer->stats().triangles, 0u);
+    EXPECT_EQ(renderer->stats().uploads, 2) << "the cube and the badge are sent while covered";
+
+    // Covered for longer than an unused copy is kept, the cube and the badge show at once, sending nothing.
+    for (std::uint64_t frame = 0; frame <= engine::GlMeshCache::kFramesKeptUnused; ++frame)
+        renderer->RenderFrame(&splash);
+    const engine::Image lifted = Draw(&hud);
+    EXPECT_EQ(renderer->stats().uploads, 0);
+    EXPECT_GT(Rgb(lifted, centre.x, centre.y).r, 150);
+    ExpectColorNear(lifted, {20, 210}, {255, 255, 0});
+
+    // Over a see-through panel the view is drawn.
+    engine::UiDrawList veil;
+    AddQuad(veil, nullptr, {0, 0}, {kWidth, kHeight}, {0, 1, 0, 0.5f});
+    Draw(&veil);
+    EXPECT_GT(renderer->stats().triangles, 0u);
+}
+
 TEST_F(GlRendererTest, MaterialTextureLiesOnTheMeshTheRightWayUp) {
     auto texture = std::make_shared<engine::Texture>("quadrants", 2, 2);
     texture->SetFilterNearest(true);
