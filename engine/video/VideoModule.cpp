@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine::video {
 
@@ -15,24 +17,50 @@ struct LoadedModule {
     std::string failure;
 };
 
-// Beside the executable first (the desktop game and the build tree), then wherever the loader looks (the
-// executable's run path, a phone's native library folder).
-LoadedModule LoadBesideExecutable() {
-    LoadedModule loaded;
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = executable.parent_path() / kVideoModuleFile;
-        if (std::filesystem::exists(beside, error)) {
-            loaded.open = LoadVideoModule(beside.string(), loaded.failure);
-            return loaded;
+// The directories the loader searches for the executable's own libraries, its run path first. A sanitizer
+// that wraps dlopen becomes the caller the loader consults, and its run path is empty, so the module is
+// looked for in these by its full path rather than left to the loader.
+std::vector<std::filesystem::path> LoaderSearchDirectories() {
+    std::vector<std::filesystem::path> directories;
+#if defined(__GLIBC__)  // dlinfo is glibc's; a phone finds the module by name
+    void* self = dlopen(nullptr, RTLD_NOW);
+    if (self == nullptr) return directories;
+    Dl_serinfo size{};
+    if (dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0) {
+        std::vector<Dl_serinfo> buffer(size.dls_size / sizeof(Dl_serinfo) + 1);
+        Dl_serinfo* info = buffer.data();
+        if (dlinfo(self, RTLD_DI_SERINFOSIZE, info) == 0 && dlinfo(self, RTLD_DI_SERINFO, info) == 0) {
+            for (unsigned i = 0; i < info->dls_cnt; ++i)
+                directories.emplace_back(info->dls_serpath[i].dls_name);
         }
     }
-    loaded.open = LoadVideoModule(kVideoModuleFile, loaded.failure);
+    dlclose(self);
+#endif
+    return directories;
+}
+
+LoadedModule LoadModule() {
+    LoadedModule loaded;
+    const std::string found = FindVideoModule();
+    loaded.open = LoadVideoModule(found.empty() ? std::string(kVideoModuleFile) : found, loaded.failure);
     return loaded;
 }
 
 }  // namespace
+
+std::string FindVideoModule() {
+    std::error_code error;
+    std::vector<std::filesystem::path> directories;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) directories.push_back(executable.parent_path());
+    for (std::filesystem::path& directory : LoaderSearchDirectories())
+        directories.push_back(std::move(directory));
+    for (const std::filesystem::path& directory : directories) {
+        const std::filesystem::path candidate = directory / kVideoModuleFile;
+        if (std::filesystem::exists(candidate, error)) return candidate.string();
+    }
+    return {};
+}
 
 OpenVideoEntry LoadVideoModule(const std::string& file, std::string& failure) {
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -55,7 +83,7 @@ std::unique_ptr<VideoDecoder> OpenVideoDecoder(const VideoLocation& location, co
                                                bool wantAudio, std::string& failure) {
     static std::once_flag once;
     static LoadedModule module;
-    std::call_once(once, [] { module = LoadBesideExecutable(); });
+    std::call_once(once, [] { module = LoadModule(); });
     if (module.open == nullptr) {
         failure = "cannot be decoded: " + module.failure;
         return nullptr;

@@ -26,5 +26,8 @@ using OpenVideoEntry = void (*)(const VideoLocation& location, const std::atomic
 // with the reason in `failure`. A loaded module stays for the life of the process: FFmpeg is not made to be
 // unloaded.
 OpenVideoEntry LoadVideoModule(const std::string& file, std::string& failure);
+// Where the player looks for the module: beside the executable, then in the directories the loader searches
+// for the executable's libraries (its run path first), then by name. The path found, or empty.
+std::string FindVideoModule();
 
 }  // namespace engine::video

@@ -33,9 +33,13 @@ TEST(VideoModuleTest, UnusableModuleIsRefusedWithItsReason) {
     std::filesystem::remove(notLibrary);
 }
 
+// The tests live outside the game's folder: the built module is found through their run path, by its full
+// path, which holds under a sanitizer that wraps dlopen too.
 TEST(VideoModuleTest, BuiltModuleIsFoundThroughTheRunPath) {
+    const std::string found = engine::video::FindVideoModule();
+    ASSERT_FALSE(found.empty());
     std::string failure;
-    EXPECT_NE(LoadVideoModule(engine::video::kVideoModuleFile, failure), nullptr) << failure;
+    EXPECT_NE(LoadVideoModule(found, failure), nullptr) << failure;
 }
 
 }  // namespace
