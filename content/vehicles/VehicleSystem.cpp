@@ -6,6 +6,7 @@
 #include "content/items/ItemIconStudio.h"
 #include "content/items/ItemObject.h"
 #include "content/player/PlayerRig.h"
+#include "content/vehicles/HoverOverChaseTarget.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,7 +31,8 @@ constexpr float kChaseCameraDepth = 5.0f;
 constexpr int kStudioLayer = ItemIconStudio::kStudioLayer;
 constexpr float kChaseNearPlane = 0.2f;
 constexpr float kChaseCollisionRadius = 0.45f;
-const glm::vec4 kArrowColor{0.2f, 0.85f, 0.35f, 1.0f};
+// Warm yellow, the colour of the way markers: green vanished against the trees behind the cab.
+const glm::vec4 kArrowColor{1.0f, 0.78f, 0.12f, 1.0f};
 const glm::vec4 kMarkerColor{1.0f, 0.8f, 0.1f, 1.0f};
 
 engine::GameObject& Shape(engine::Scene& scene, std::string name, engine::Transform& parent,
@@ -66,10 +68,13 @@ engine::FollowCamera& BuildChaseCamera(engine::Scene& scene, engine::Transform& 
     return follow;
 }
 
-// A flat arrow low in the chase view that points the way while a path is set.
-DirectionalArrow& BuildDrivingArrow(engine::Scene& scene, engine::Transform& chaseCamera) {
-    engine::GameObject& arrow = scene.CreateGameObject("VehicleArrow", &chaseCamera);
-    arrow.transform().SetLocalPosition({0.0f, -1.6f, 5.0f});
+// A flat arrow that points the way while a path is set, hung over the cab of the vehicle the chase camera
+// follows: lower down, the pickup itself hid it whenever it pointed back. It rides under the chase camera
+// so it shows only at the wheel.
+DirectionalArrow& BuildDrivingArrow(engine::Scene& scene, engine::FollowCamera& chaseCamera) {
+    engine::GameObject& arrow = scene.CreateGameObject("VehicleArrow", &chaseCamera.transform());
+    arrow.transform().SetLocalScale(glm::vec3(1.5f));
+    arrow.AddComponent<HoverOverChaseTarget>().chase = chaseCamera;
     Shape(scene, "Shaft", arrow.transform(), engine::MakeBox({0.18f, 0.06f, 0.6f}), kArrowColor,
           {0.0f, 0.0f, -0.2f}, {0.0f, 0.0f, 0.0f});
     Shape(scene, "Head", arrow.transform(), engine::MakeCone(0.25f, 0.4f, 8), kArrowColor, {0.0f, 0.0f, 0.3f},
@@ -103,7 +108,7 @@ VehicleManager& BuildVehicleSystem(engine::Scene& scene) {
     auto& vehicles = root.AddComponent<VehicleManager>();
     engine::FollowCamera& chase = BuildChaseCamera(scene, root.transform());
     vehicles.chaseCamera = chase;
-    vehicles.dirArrow = BuildDrivingArrow(scene, chase.transform());
+    vehicles.dirArrow = BuildDrivingArrow(scene, chase);
     vehicles.navigationMarkers = BuildNavigationMarkers(scene);
     scene.CreateGameObject("RCCameraManager", &root.transform()).AddComponent<RCCameraManager>();
     scene.CreateGameObject("VehicleSpawnManager", &root.transform()).AddComponent<VehicleSpawnManager>();

@@ -21,8 +21,9 @@ float LevelDistance(const glm::vec3& a, const glm::vec3& b) {
 
 // A waypoint this close counts as reached.
 constexpr float kReachedMetres = 3.0f;
-// A destination node whose arrival point lies this near the goal is the way in to it.
-constexpr float kArrivalMetres = 8.0f;
+// A destination node whose arrival point lies this near the goal is the way in to it: a won unit's
+// contents lie some ten metres in from its site's arrival point, often nearer the street behind the site.
+constexpr float kArrivalMetres = 14.0f;
 
 // Where a point meets the streets: the nearest point of the nearest street, and that street's two ends.
 struct StreetFoot {

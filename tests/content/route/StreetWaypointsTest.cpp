@@ -144,6 +144,12 @@ TEST_F(StreetWaypointsTest, TheWayGoesInFromTheDestinationsOwnNode) {
               "from the first street to the site");
     ExpectWay(content::StreetWaypoints(*graph, {45, 0, 23}, site.arrivalPoint), {},
               "in the site's forecourt, straight in rather than back out to its node");
+    // A won unit's contents lie some ten metres in from the site's arrival point, nearer the street behind.
+    const glm::vec3 contents{44, 0, 30};
+    ExpectWay(content::StreetWaypoints(*graph, {0, 0, 10}, contents), {b, c, {50, 0, 20}},
+              "from the first street to the unit's contents, in through the site");
+    ExpectWay(content::StreetWaypoints(*graph, {45, 0, 21}, contents), {},
+              "from the forecourt, straight on to the contents");
 }
 
 TEST_F(StreetWaypointsTest, TheWayLengthRunsThroughTheWaypointsToTheTarget) {

@@ -235,4 +235,19 @@ TEST_F(PickupTest, TheEnterAndExitButtonsKeepClearOfTheFreeCoinsButton) {
     }
 }
 
+// The driving arrow hangs over the cab of the pickup being driven, wherever the chase camera is pushed.
+TEST_F(PickupTest, TheDrivingArrowHangsOverTheDrivenPickup) {
+    IdleVehicle& parked = Park({5.0f, 0.0f, 5.0f}, 90.0f);
+    ui.Step();
+    Enter(parked);
+    ASSERT_NE(driven(), nullptr);
+    engine::GameObject& arrow = vehicles->dirArrow->gameObject();
+    arrow.SetActive(true);
+    input().ReportKey(engine::Key::W, true);
+    ui.world().StepSeconds(2.0);
+    const glm::vec3 over = arrow.transform().position() - driven()->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(over.x, over.z)), 0.01f);
+    EXPECT_GT(over.y, 2.0f) << "above the cab";
+}
+
 }  // namespace
