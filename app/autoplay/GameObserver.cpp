@@ -39,6 +39,21 @@ std::optional<int> NumberIn(const engine::ui::Text* text) {
     if (text == nullptr || !text->gameObject().activeInHierarchy()) return std::nullopt;
     return FirstNumber(PlainText(text->text()));
 }
+
+// The site entrance whose arrival point lies nearest `point` on the level; null when the streets have none.
+const content::StreetNode* NearestSiteEntrance(const content::StreetGraph& graph, const glm::vec3& point) {
+    const content::StreetNode* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const engine::Ref<content::StreetNode>& node : graph.nodes) {
+        if (!node || node->kind != content::StreetNodeKind::SiteEntrance) continue;
+        const float distance = LevelDistance(node->arrivalPoint, point);
+        if (distance < best) {
+            best = distance;
+            nearest = node.Get();
+        }
+    }
+    return nearest;
+}
 }  // namespace
 
 bool GameObserver::Showing(const engine::GameObject* screen) {
@@ -163,17 +178,7 @@ std::optional<SiteDestination> GameObserver::SiteOfAuctionInProgress() const {
          at = at->parent())
         entrance = named(at->gameObject().name());
     if (entrance == nullptr) entrance = named(detail->signInDetails.placeName);
-    if (entrance == nullptr) {
-        float best = std::numeric_limits<float>::max();
-        for (const engine::Ref<content::StreetNode>& node : graph->nodes) {
-            if (!node || node->kind != content::StreetNodeKind::SiteEntrance) continue;
-            const float distance = LevelDistance(node->arrivalPoint, volume);
-            if (distance < best) {
-                best = distance;
-                entrance = node.Get();
-            }
-        }
-    }
+    if (entrance == nullptr) entrance = NearestSiteEntrance(*graph, volume);
     if (entrance == nullptr) return destination;
     destination.siteName = entrance->destination.empty() ? destination.siteName : entrance->destination;
     destination.entrance = entrance->transform().position();
@@ -191,16 +196,7 @@ std::optional<SiteDestination> GameObserver::Destination(std::string_view name) 
 std::optional<SiteDestination> GameObserver::SiteNear(const glm::vec3& point) const {
     const auto* graph = m_Engine.scenes().FindObjectOfType<content::StreetGraph>(true);
     if (graph == nullptr) return std::nullopt;
-    const content::StreetNode* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const engine::Ref<content::StreetNode>& node : graph->nodes) {
-        if (!node || node->kind != content::StreetNodeKind::SiteEntrance) continue;
-        const float distance = LevelDistance(node->arrivalPoint, point);
-        if (distance < best) {
-            best = distance;
-            nearest = node.Get();
-        }
-    }
+    const content::StreetNode* nearest = NearestSiteEntrance(*graph, point);
     if (nearest == nullptr) return std::nullopt;
     return SiteDestination{nearest->destination, nearest->transform().position(), nearest->arrivalPoint};
 }

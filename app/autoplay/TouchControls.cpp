@@ -2,6 +2,7 @@
 
 #include "app/autoplay/UiLocator.h"
 #include "content/hud/GameHud.h"
+#include "content/vehicles/VehicleControls.h"
 #include "engine/camera/KeyboardLookSource.h"
 #include "engine/camera/TouchDragLookSource.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@ namespace app::autoplay {
 namespace {
 constexpr const char* kStick = "Joystick";
 constexpr const char* kDrivingPad = "VehicleControls";
-constexpr const char* kExitButton = "ExitCar";
 // Past the rim, so the stick is pushed all the way, as the walking key walks at full speed.
 constexpr float kStickPush = 1.2f;
 // A press lifted sooner is a tap on the world (take or drop); a look drag always lasts longer.
@@ -38,7 +38,7 @@ void TouchControls::Advance(const std::set<engine::Key>& keys) {
     Look(keys, static_cast<float>(m_Time.deltaTime()));
     // The leave key is pressed for a frame at a time: a tap on the exit button.
     const bool leaving = keys.contains(engine::Key::E);
-    HoldOn(m_Exit, kExitButton, leaving && !m_WasLeaving);
+    HoldOn(m_Exit, content::kExitCarButtonName, leaving && !m_WasLeaving);
     m_WasLeaving = leaving;
 }
 

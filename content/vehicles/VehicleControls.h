@@ -7,6 +7,9 @@ class Transform;
 
 namespace content {
 
+inline constexpr const char* kEnterCarButtonName = "EnterCar";
+inline constexpr const char* kExitCarButtonName = "ExitCar";
+
 // The driving interface: the pedals and steering buttons (shown while driving) and the buttons that enter
 // the parked vehicle looked at ("EnterCar") and leave the driven one ("ExitCar"). All start hidden; the
 // vehicles show them. The scene hands these to the popup manager.

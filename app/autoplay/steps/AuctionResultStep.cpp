@@ -1,6 +1,7 @@
 #include "app/autoplay/steps/AuctionResultStep.h"
 
 #include "app/autoplay/BotContext.h"
+#include "content/interface/HudClockAndTab.h"
 
 namespace app::autoplay {
 
@@ -10,7 +11,7 @@ StepOutcome AuctionResultStep::Update(BotContext& context) {
     m_LastStatus = game.StoredStatus(summary.statusKey);
     if (game.AuctionInProgress() != nullptr || m_LastStatus == "Signed") return StepOutcome::Running();
     // The HUD comes back with the on-foot player; its counter then shows what is left.
-    if (context.ui().Find(kTabButton) == nullptr) return StepOutcome::Running();
+    if (context.ui().Find(content::kTabButtonName) == nullptr) return StepOutcome::Running();
     const std::optional<int> coins = game.Coins();
     if (!coins) return StepOutcome::Running();
     summary.coinsEnd = coins;

@@ -8,8 +8,6 @@ namespace app::autoplay {
 // back, no auction in progress), then notes the coins and the stored status.
 class AuctionResultStep : public AutoplayStep {
 public:
-    static constexpr const char* kTabButton = "TabButton";
-
     std::string_view name() const override { return "auction result"; }
     double timeLimit() const override { return 30.0; }
     StepOutcome Update(BotContext& context) override;

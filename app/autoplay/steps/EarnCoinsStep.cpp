@@ -5,9 +5,9 @@
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/GameObserver.h"
 #include "app/autoplay/UiLocator.h"
-#include "app/autoplay/steps/OpenCatalogueStep.h"
 #include "app/autoplay/steps/SignInStep.h"
 #include "content/hud/RewardedVideoButton.h"
+#include "content/interface/HudClockAndTab.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +53,7 @@ StepOutcome EarnCoinsStep::Update(BotContext& context) {
                 m_RowsSeenAt.reset();
                 return StepOutcome::Running();
             }
-            m_CatalogueTap.Tap(context, context.ui().Find(OpenCatalogueStep::kTabButton));
+            m_CatalogueTap.Tap(context, context.ui().Find(content::kTabButtonName));
             return StepOutcome::Running();
     }
     return StepOutcome::Running();

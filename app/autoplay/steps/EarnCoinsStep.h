@@ -31,9 +31,6 @@ public:
 private:
     enum class Stage { Looking, ClosingCatalogue, PressingVideo, OpeningCatalogue };
 
-    // The coin counter may still be catching up with a grant when the catalogue opens.
-    static constexpr double kAffordWait = 3.0;
-
     StepOutcome Look(BotContext& context, int coins);
     void PressVideo(BotContext& context, int coins);
 

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/GameObserver.h"
+#include "content/interface/HudClockAndTab.h"
 #include "game/auction/AuctionDetail.h"
 
 namespace app::autoplay {
@@ -13,7 +14,7 @@ StepOutcome OpenCatalogueStep::Update(BotContext& context) {
         return StepOutcome::Done(resumed->signInDetails.placeName + " is in progress from an earlier run");
     const std::size_t rows = context.game().CatalogueRows().size();
     if (rows > 0) return StepOutcome::Done("the catalogue shows " + std::to_string(rows) + " auctions");
-    m_Tap.Tap(context, context.ui().Find(kTabButton));
+    m_Tap.Tap(context, context.ui().Find(content::kTabButtonName));
     return StepOutcome::Running();
 }
 

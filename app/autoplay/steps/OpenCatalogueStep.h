@@ -8,8 +8,6 @@ namespace app::autoplay {
 // Opens the auction catalogue with the HUD's tab button.
 class OpenCatalogueStep : public AutoplayStep {
 public:
-    static constexpr const char* kTabButton = "TabButton";
-
     std::string_view name() const override { return "open catalogue"; }
     double timeLimit() const override { return 30.0; }
     StepOutcome Update(BotContext& context) override;

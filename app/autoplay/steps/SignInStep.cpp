@@ -1,5 +1,6 @@
 #include "app/autoplay/steps/SignInStep.h"
 
+#include <limits>
 #include <vector>
 
 #include "app/autoplay/BotContext.h"
@@ -119,14 +120,9 @@ bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector
     // The popup opens in the frames after the tap.
     if (m_AskedForCash) return context.now() - *m_AskedForCash < kPopupWait;
     // The cheapest row, which the coins do not cover, opens the cash popup.
-    const CatalogueRow* cheapest = nullptr;
-    for (const CatalogueRow& row : rows) {
-        if (row.button == nullptr || !row.openingPrice || !EqualsIgnoringCase(row.buttonLabel, kSignIn))
-            continue;
-        if (cheapest == nullptr || *row.openingPrice < *cheapest->openingPrice) cheapest = &row;
-    }
-    if (cheapest == nullptr) return false;
-    if (m_Tap.Tap(context, cheapest->button)) m_AskedForCash = context.now();
+    const std::optional<std::size_t> cheapest = CheapestAffordableRow(rows, std::numeric_limits<int>::max());
+    if (!cheapest) return false;
+    if (m_Tap.Tap(context, rows[*cheapest].button)) m_AskedForCash = context.now();
     return true;
 }
 

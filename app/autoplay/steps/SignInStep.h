@@ -35,8 +35,6 @@ private:
         int coinsBefore = 0;
     };
 
-    // The coin counter may still be catching up with a grant when the catalogue opens.
-    static constexpr double kAffordWait = 3.0;
     static constexpr double kPopupWait = 2.0;
 
     // The cash popup's rewarded video, asked for once per shortfall.
@@ -55,6 +53,10 @@ private:
     std::optional<Choice> m_Choice;
     std::optional<double> m_RowsSeenAt;
 };
+
+// The coin counter may still be catching up with a grant when the catalogue opens: the coins are taken to
+// cover none of its rows only once the rows have shown this long.
+inline constexpr double kAffordWait = 3.0;
 
 // The row to sign in to: the cheapest unsigned one whose opening price the coins cover (the first of equal
 // ones); nothing when none is affordable.

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/steps/Walking.h"
+#include "content/vehicles/VehicleControls.h"
 #include "engine/core/Transform.h"
 #include "game/player/vehicles/IdleVehicle.h"
 
@@ -55,7 +56,7 @@ StepOutcome EnterVehicleStep::Update(BotContext& context) {
     if (context.summary().result != AutoplaySummary::Result::Won)
         return StepOutcome::Done("skipped: nothing was won");
     const GameObserver& game = context.game();
-    if (context.ui().Find(kExitButton) != nullptr && game.WalkingBody() == nullptr) {
+    if (context.ui().Find(content::kExitCarButtonName) != nullptr && game.WalkingBody() == nullptr) {
         context.input().HoldKeys({});
         return StepOutcome::Done("at the wheel; the pickup took " + std::to_string(game.StockCount()) +
                                  " items aboard");
@@ -67,7 +68,7 @@ StepOutcome EnterVehicleStep::Update(BotContext& context) {
         m_Waiting = "the parked pickup and the walking player";
         return StepOutcome::Running();
     }
-    if (engine::ui::RectTransform* enter = context.ui().Find(kEnterButton)) {
+    if (engine::ui::RectTransform* enter = context.ui().Find(content::kEnterCarButtonName)) {
         context.input().HoldKeys({});
         m_Waiting = "the tap on the enter button to take effect";
         if (context.input().tapping() || (m_LastTap && context.now() - *m_LastTap < kRetrySeconds))
@@ -96,11 +97,11 @@ StepOutcome LeaveVehicleStep::Update(BotContext& context) {
         return StepOutcome::Running();
     }
     if (game.WalkingBody() != nullptr && game.ParkedVehicle() != nullptr &&
-        context.ui().Find(EnterVehicleStep::kExitButton) == nullptr) {
+        context.ui().Find(content::kExitCarButtonName) == nullptr) {
         return StepOutcome::Done("on foot beside the pickup");
     }
     // E only while at the wheel: on foot it is the interaction key.
-    const bool atTheWheel = context.ui().Find(EnterVehicleStep::kExitButton) != nullptr;
+    const bool atTheWheel = context.ui().Find(content::kExitCarButtonName) != nullptr;
     if (atTheWheel && (!m_LastPress || context.now() - *m_LastPress > kRetrySeconds)) {
         context.input().HoldKeys({engine::Key::E});
         m_Pressing = true;

@@ -26,9 +26,6 @@ private:
 // exit button shows (the pickup has gathered what lies in its bed).
 class EnterVehicleStep : public AutoplayStep {
 public:
-    static constexpr const char* kEnterButton = "EnterCar";
-    static constexpr const char* kExitButton = "ExitCar";
-
     std::string_view name() const override { return "enter pickup"; }
     double timeLimit() const override { return 30.0; }
     StepOutcome Update(BotContext& context) override;

@@ -8,16 +8,11 @@
 
 #include "boot/consent/AppTrackingTransparencyExample.h"
 #include "boot/consent/ConsentManager.h"
-#include "platform/ads/AdClient.h"
-#include "platform/ads/AdScreen.h"
 #include "platform/consent/ConsentClient.h"
-#include "platform/consent/TcfConsentStore.h"
 #include "platform/tracking/TrackingAuthorization.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/admob/AdmobInterstitial.h"
-#include "sdk/ads/admob/AdmobMediation.h"
 #include "tests/platform/support/OutboxRecords.h"
-#include "tests/support/TestWorld.h"
+#include "tests/sdk/support/AdNetworkRig.h"
 
 using platform::consent::ConsentClient;
 using platform::tracking::AuthorizationStatus;
@@ -31,37 +26,19 @@ struct ConsentSetup {
     bool debugBuild = false;
 };
 
-// The consent manager over the consent client, with the ads manager and a one-interstitial network over the
-// ad client, as the game scene has them.
-struct ConsentRig {
-    explicit ConsentRig(ConsentSetup setup) : world({.isDebugBuild = setup.debugBuild}) {
-        engine::Engine& engine = world.engine();
-        platform::consent::ConsentClientSettings consent;
-        consent.inRegulatedRegion = setup.inRegion;
-        consent.failedUpdates = setup.failedUpdates;
-        consent.deviceHashedId = "B3EEABB8EE11C2BE770B684D95219ECB";
-        client = &engine.services().Register(std::make_unique<ConsentClient>(
-            consent, engine.prefs(), engine.dispatcher(), world.dataDirectory()));
-        engine.services().Register(
+// The consent manager over the consent client, beside the ads manager and its network over the ad client,
+// which asks the stored consent answer at each request as the game wires it.
+struct ConsentRig : testing_support::AdNetworkRig {
+    explicit ConsentRig(ConsentSetup setup)
+        : AdNetworkRig("{}", {.isDebugBuild = setup.debugBuild},
+                       testing_support::AdPersonalisation::StoredConsent),
+          consent(RegisterConsent(setup)) {
+        world.engine().services().Register(
             std::make_unique<platform::tracking::TrackingAuthorization>(setup.tracking));
-        // As the game wires it: the ad client asks the stored consent answer at each request.
-        engine::PreferenceStore& prefs = engine.prefs();
-        engine.services().Register(std::make_unique<platform::ads::AdClient>(
-            platform::ads::AdClientSettings{}, world.dataDirectory(),
-            [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); }, 1));
-        world.Create("Ad Screen").AddComponent<platform::ads::AdScreen>();
-        engine::GameObject& manager = world.Create("AdsManager");
-        engine::GameObject& network = world.Create("AdmobMediation", &manager.transform());
-        network.AddComponent<VelmoraSDKSlim::AdmobMediation>();
-        world.Create("Interstitial", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobInterstitial>();
-        ads = &manager.AddComponent<VelmoraSDKSlim::AdsManager>();
         consentManager = &world.Create("ConsentManager").AddComponent<ConsentManager>();
         world.Create("Tracking").AddComponent<AppTrackingTransparencyExample>();
     }
-    ~ConsentRig() {
-        world.engine().services().Remove<platform::ads::AdClient>();
-        world.engine().services().Remove<ConsentClient>();
-    }
+    ~ConsentRig() { world.engine().services().Remove<ConsentClient>(); }
 
     // What reached the ad client, in order.
     std::vector<std::string> AdClientCalls() const {
@@ -72,10 +49,19 @@ struct ConsentRig {
         return calls;
     }
 
-    testing_support::TestWorld world;
-    ConsentClient* client = nullptr;
-    VelmoraSDKSlim::AdsManager* ads = nullptr;
+    ConsentClient& consent;
     ConsentManager* consentManager = nullptr;
+
+private:
+    ConsentClient& RegisterConsent(const ConsentSetup& setup) {
+        engine::Engine& engine = world.engine();
+        platform::consent::ConsentClientSettings settings;
+        settings.inRegulatedRegion = setup.inRegion;
+        settings.failedUpdates = setup.failedUpdates;
+        settings.deviceHashedId = "B3EEABB8EE11C2BE770B684D95219ECB";
+        return engine.services().Register(std::make_unique<ConsentClient>(
+            settings, engine.prefs(), engine.dispatcher(), world.dataDirectory()));
+    }
 };
 
 TEST(ConsentManagerTest, OnlySettledConsentAndAnAnsweredTrackingStatusStartTheAdsAtTheNextThreeSecondCheck) {
@@ -95,7 +81,7 @@ TEST(ConsentManagerTest, OnlySettledConsentAndAnAnsweredTrackingStatusStartTheAd
         rig.world.StepSeconds(2.9);
         EXPECT_TRUE(rig.AdClientCalls().empty()) << test.name << ": nothing before the first check";
         rig.world.StepSeconds(6.5);
-        EXPECT_EQ(rig.ads->IsInit(), test.started) << test.name;
+        EXPECT_EQ(rig.ads.IsInit(), test.started) << test.name;
         const std::vector<std::string> calls = rig.AdClientCalls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "initialize"), test.started ? 1 : 0) << test.name;
         EXPECT_EQ(rig.consentManager->IsInvoking(&ConsentManager::WaitingForConsent), !test.started)
@@ -106,12 +92,12 @@ TEST(ConsentManagerTest, OnlySettledConsentAndAnAnsweredTrackingStatusStartTheAd
 TEST(ConsentManagerTest, InsideTheRegionTheFormShowsFirstAndNoAdRequestGoesOutBeforeItIsAnswered) {
     ConsentRig rig({.inRegion = true});
     rig.world.StepSeconds(10.0);
-    ASSERT_EQ(rig.client->ShownForm(), ConsentClient::Form::Consent);
+    ASSERT_EQ(rig.consent.ShownForm(), ConsentClient::Form::Consent);
     EXPECT_TRUE(rig.AdClientCalls().empty());
-    EXPECT_FALSE(rig.ads->IsInit());
-    rig.client->Answer(false);
+    EXPECT_FALSE(rig.ads.IsInit());
+    rig.consent.Answer(false);
     rig.world.StepSeconds(5.0);
-    EXPECT_TRUE(rig.ads->IsInit());
+    EXPECT_TRUE(rig.ads.IsInit());
     const std::vector<std::string> calls = rig.AdClientCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "initialize");
@@ -126,7 +112,7 @@ TEST(ConsentManagerTest, InsideTheRegionTheFormShowsFirstAndNoAdRequestGoesOutBe
 TEST(ConsentManagerTest, ADebugBuildPutsItsTestDeviceInsideTheRegion) {
     ConsentRig rig({.debugBuild = true});
     rig.world.StepSeconds(4.0);
-    EXPECT_EQ(rig.client->ShownForm(), ConsentClient::Form::Consent);
+    EXPECT_EQ(rig.consent.ShownForm(), ConsentClient::Form::Consent);
     EXPECT_TRUE(rig.consentManager->CanShowPrivacyOptions());
 }
 

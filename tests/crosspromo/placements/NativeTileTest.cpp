@@ -8,6 +8,17 @@ namespace {
 
 using VelmoraSDKSlim::SetNativeAd;
 
+// The tile as a scene lays it out: its video player, and the holder it shows once a video is ready.
+SetNativeAd& MakeTile(testing_support::PlacementsFixture& game) {
+    engine::GameObject& object = game.world().Create("Native Ad");
+    object.SetActive(false);
+    auto& tile = object.AddComponent<SetNativeAd>();
+    tile.videoPlayer = &object.AddComponent<engine::video::VideoPlayer>();
+    tile.adHolder = &game.world().Create("Ad Holder", &object.transform());
+    object.SetActive(true);
+    return tile;
+}
+
 // The tile streams the rotation's next app once the service has its catalogue, reports it, and a tap opens
 // the app's attributed store link and moves the tile on to the next app.
 TEST(NativeTileTest, ShowsTheRotationsAppOnceReadyAndATapOpensItsStoreAndMovesOn) {
@@ -15,13 +26,8 @@ TEST(NativeTileTest, ShowsTheRotationsAppOnceReadyAndATapOpensItsStoreAndMovesOn
     game.AddService();
     ASSERT_TRUE(game.world().StepUntil([&] { return game.service->CanAdsShow(); }));
 
-    engine::GameObject& object = game.world().Create("Native Ad");
-    object.SetActive(false);
-    auto& tile = object.AddComponent<SetNativeAd>();
-    tile.videoPlayer = &object.AddComponent<engine::video::VideoPlayer>();
-    engine::GameObject& holder = game.world().Create("Ad Holder", &object.transform());
-    tile.adHolder = &holder;
-    object.SetActive(true);
+    SetNativeAd& tile = MakeTile(game);
+    engine::GameObject& holder = *tile.adHolder;
     EXPECT_FALSE(holder.activeSelf()) << "hidden until its video is ready";
     ASSERT_TRUE(game.world().StepUntil([&] { return holder.activeSelf(); }));
     ASSERT_TRUE(tile.ad_);
@@ -53,13 +59,8 @@ TEST(NativeTileTest, ATileAskingAServiceWithoutItsCatalogueShowsNothing) {
     testing_support::PlacementsFixture game;
     kiv::KIV_Settings_Data::Instance()->gameName = "";  // the service never gets its catalogue
     game.AddService();
-    engine::GameObject& object = game.world().Create("Native Ad");
-    object.SetActive(false);
-    auto& tile = object.AddComponent<SetNativeAd>();
-    tile.videoPlayer = &object.AddComponent<engine::video::VideoPlayer>();
-    engine::GameObject& holder = game.world().Create("Ad Holder", &object.transform());
-    tile.adHolder = &holder;
-    object.SetActive(true);
+    SetNativeAd& tile = MakeTile(game);
+    engine::GameObject& holder = *tile.adHolder;
     game.world().StepSeconds(1.0);
     EXPECT_FALSE(holder.activeSelf());
     EXPECT_FALSE(tile.ad_);

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "platform/ads/AdClient.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/admob/AdmobBanner.h"
-#include "sdk/ads/admob/AdmobInterstitial.h"
-#include "sdk/ads/admob/AdmobMediation.h"
-#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/ads/overlays/AdsDebugButtons.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/remote/RemoteSettingsManager.h"
+#include "tests/sdk/support/AdNetworkRig.h"
 #include "tests/support/TestWorld.h"
 
 using VelmoraSDKSlim::AdsDebugButtons;
@@ -85,31 +79,12 @@ TEST(AdsDebugButtonsTest, SixQuickTapsOpenThePanelWhereTestersMayUseIt) {
 
 // The buttons over the ad client stand-in: each one reaches the client or the global callbacks.
 TEST(AdsDebugButtonsTest, EveryButtonRunsItsRequest) {
-    testing_support::TestWorld world;
-    std::vector<std::string> warnings;
-    auto* client = &world.engine().services().Register(std::make_unique<platform::ads::AdClient>(
-        platform::ads::AdClientSettings::FromJson(
-            nlohmann::json::parse(R"({"close_button_delay_seconds": 1})"), warnings),
-        world.dataDirectory(), [] { return true; }, 1));
-    engine::GameObject& manager = world.Create("AdsManager");
-    engine::GameObject& network = world.Create("AdmobMediation", &manager.transform());
-    network.AddComponent<VelmoraSDKSlim::AdmobMediation>();
-    world.Create("Banner", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobBanner>();
-    world.Create("Interstitial", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobInterstitial>();
-    world.Create("Rewarded", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobRewardVideo>();
-    auto& ads = manager.AddComponent<VelmoraSDKSlim::AdsManager>();
-    ads.ShowInterstitialPreview = false;
-    AdsDebugButtons& buttons = MakePanel(world);
-    auto step = [&](double seconds) {
-        for (double waited = 0.0; waited < seconds; waited += world.FrameSeconds()) {
-            world.Step();
-            client->Advance(world.engine().time().unscaledTime());
-            client->WaitUntilIdle();
-        }
-    };
-    ads.InitMediation();
-    step(4.0);
-    ASSERT_TRUE(ads.IsInit());
+    testing_support::AdNetworkRig rig(R"({"close_button_delay_seconds": 1})");
+    rig.ads.ShowInterstitialPreview = false;
+    AdsDebugButtons& buttons = MakePanel(rig.world);
+    rig.ads.InitMediation();
+    rig.Step(4.0);
+    ASSERT_TRUE(rig.ads.IsInit());
 
     std::vector<std::string> failures;
     const auto bannerToken = VelmoraSDKSlim::AdsManagerBase::BannerEventsGlobal.FailedEvent.Add(
@@ -118,37 +93,37 @@ TEST(AdsDebugButtonsTest, EveryButtonRunsItsRequest) {
         });
 
     buttons.TestHideBanner();
-    step(0.2);
-    EXPECT_FALSE(client->VisibleBanner());
+    rig.Step(0.2);
+    EXPECT_FALSE(rig.client.VisibleBanner());
     buttons.TestShowBanner();
-    step(1.0);
-    EXPECT_TRUE(client->VisibleBanner());
+    rig.Step(1.0);
+    EXPECT_TRUE(rig.client.VisibleBanner());
     buttons.TestDestroyBanner();
-    step(0.2);
-    EXPECT_FALSE(client->VisibleBanner());
+    rig.Step(0.2);
+    EXPECT_FALSE(rig.client.VisibleBanner());
     buttons.TestFailBanner();
     EXPECT_EQ(failures, std::vector<std::string>{"banner 100"});
 
     buttons.TestLoadInterstitial();
-    step(1.0);
-    ASSERT_TRUE(ads.IsInterstitialLoaded());
+    rig.Step(1.0);
+    ASSERT_TRUE(rig.ads.IsInterstitialLoaded());
     buttons.TestShowInterstitial();
-    step(0.2);
-    ASSERT_TRUE(client->FullScreenShowing());
-    EXPECT_EQ(client->FullScreenShowing()->format, platform::ads::AdFormat::Interstitial);
-    step(1.2);
-    client->TapCloseButton();
-    step(0.5);
-    EXPECT_FALSE(client->FullScreenShowing());
+    rig.Step(0.2);
+    ASSERT_TRUE(rig.client.FullScreenShowing());
+    EXPECT_EQ(rig.client.FullScreenShowing()->format, platform::ads::AdFormat::Interstitial);
+    rig.Step(1.2);
+    rig.client.TapCloseButton();
+    rig.Step(0.5);
+    EXPECT_FALSE(rig.client.FullScreenShowing());
 
-    step(11.0);
-    ASSERT_TRUE(ads.IsRewardVideoLoaded());
+    rig.Step(11.0);
+    ASSERT_TRUE(rig.ads.IsRewardVideoLoaded());
     buttons.TestShowRewardVideo();
-    step(0.2);
-    ASSERT_TRUE(client->FullScreenShowing());
-    EXPECT_EQ(client->FullScreenShowing()->format, platform::ads::AdFormat::Rewarded);
-    client->TapCloseButton();
-    step(0.5);
+    rig.Step(0.2);
+    ASSERT_TRUE(rig.client.FullScreenShowing());
+    EXPECT_EQ(rig.client.FullScreenShowing()->format, platform::ads::AdFormat::Rewarded);
+    rig.client.TapCloseButton();
+    rig.Step(0.5);
 
     auto* config = VelmoraSDKSlim::GameConfig::Instance();
     ASSERT_NE(config, nullptr);
@@ -164,10 +139,9 @@ TEST(AdsDebugButtonsTest, EveryButtonRunsItsRequest) {
     buttons.TestFailInterstitial();
     buttons.TestFailShowRewardVideo();
     buttons.ShowMediationDebugPanel();
-    step(0.2);
-    EXPECT_FALSE(client->FullScreenShowing());
+    rig.Step(0.2);
+    EXPECT_FALSE(rig.client.FullScreenShowing());
     VelmoraSDKSlim::AdsManagerBase::BannerEventsGlobal.FailedEvent.Remove(bannerToken);
-    world.engine().services().Remove<platform::ads::AdClient>();
 }
 
 }  // namespace

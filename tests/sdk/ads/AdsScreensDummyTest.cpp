@@ -6,27 +6,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilders.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/admob/AdmobInterstitial.h"
-#include "sdk/ads/admob/AdmobMediation.h"
-#include "sdk/ads/admob/AdmobRewardVideo.h"
 #include "sdk/ads/overlays/AdsScreensDummy.h"
 #include "sdk/core/settings/GameConfig.h"
 #include "sdk/core/storage/StorageManager.h"
-#include "tests/support/TestWorld.h"
+#include "tests/sdk/support/AdNetworkRig.h"
 
 using VelmoraSDKSlim::AdsManagerBase;
 
 namespace {
 
-// The dummy screens beside an ads manager whose network has one interstitial and one rewarded component.
-struct DummyRig {
+// The dummy screens beside the ads manager and its network.
+struct DummyRig : testing_support::AdNetworkRig {
     DummyRig() {
-        engine::GameObject& manager = world.Create("AdsManager");
-        engine::GameObject& network = world.Create("AdmobMediation", &manager.transform());
-        network.AddComponent<VelmoraSDKSlim::AdmobMediation>();
-        world.Create("Interstitial", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobInterstitial>();
-        world.Create("Rewarded", &network.transform()).AddComponent<VelmoraSDKSlim::AdmobRewardVideo>();
-        manager.AddComponent<VelmoraSDKSlim::AdsManager>();
         world.Step();  // the network finds its ad components
         config = VelmoraSDKSlim::GameConfig::Instance();
     }
@@ -46,7 +37,6 @@ struct DummyRig {
         return screens;
     }
 
-    testing_support::TestWorld world;
     VelmoraSDKSlim::GameConfig* config = nullptr;
     engine::GameObject* interstitial = nullptr;
     engine::GameObject* rewarded = nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScreen.h"
+#include "platform/consent/TcfConsentStore.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/admob/AdmobBanner.h"
 #include "sdk/ads/admob/AdmobInterstitial.h"
@@ -20,13 +21,20 @@ namespace testing_support {
 
 namespace {
 
-platform::ads::AdClient& RegisterClient(TestWorld& world, std::string_view clientSettings) {
+std::function<bool()> MayPersonalize(TestWorld& world, AdPersonalisation personalisation) {
+    if (personalisation == AdPersonalisation::Allowed) return [] { return true; };
+    engine::PreferenceStore& prefs = world.engine().prefs();
+    return [&prefs] { return platform::consent::TcfConsentStore(prefs).MayPersonalize(); };
+}
+
+platform::ads::AdClient& RegisterClient(TestWorld& world, std::string_view clientSettings,
+                                        AdPersonalisation personalisation) {
     std::vector<std::string> warnings;
     auto settings =
         platform::ads::AdClientSettings::FromJson(nlohmann::json::parse(clientSettings), warnings);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     return world.engine().services().Register(std::make_unique<platform::ads::AdClient>(
-        std::move(settings), world.dataDirectory(), [] { return true; }, 1));
+        std::move(settings), world.dataDirectory(), MayPersonalize(world, personalisation), 1));
 }
 
 engine::GameObject& BuildNetwork(TestWorld& world) {
@@ -42,9 +50,10 @@ engine::GameObject& BuildNetwork(TestWorld& world) {
 
 }  // namespace
 
-AdNetworkRig::AdNetworkRig(std::string_view clientSettings, TestWorldOptions worldOptions)
+AdNetworkRig::AdNetworkRig(std::string_view clientSettings, TestWorldOptions worldOptions,
+                           AdPersonalisation personalisation)
     : world(worldOptions),
-      client(RegisterClient(world, clientSettings)),
+      client(RegisterClient(world, clientSettings, personalisation)),
       manager(BuildNetwork(world)),
       ads(manager.AddComponent<VelmoraSDKSlim::AdsManager>()) {}
 

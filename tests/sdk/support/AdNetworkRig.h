@@ -17,6 +17,10 @@ class AdsManager;
 
 namespace testing_support {
 
+// What the ad client answers when a request asks whether it may be personalised: always yes, or, as the game
+// wires it, the consent answer stored in the preferences at that moment.
+enum class AdPersonalisation { Allowed, StoredConsent };
+
 // The ads manager with an AdMob network of one floor each (banner, interstitial, rewarded) over the ad
 // client stand-in, and the ad screen that draws the client's ads and moves its clock on with the engine's
 // unscaled time. The clock can be moved on further (hours, for the expiry of held ads); from then on every
@@ -24,7 +28,8 @@ namespace testing_support {
 // answers delivered.
 class AdNetworkRig {
 public:
-    explicit AdNetworkRig(std::string_view clientSettings = "{}", TestWorldOptions worldOptions = {});
+    explicit AdNetworkRig(std::string_view clientSettings = "{}", TestWorldOptions worldOptions = {},
+                          AdPersonalisation personalisation = AdPersonalisation::Allowed);
     ~AdNetworkRig();
     AdNetworkRig(const AdNetworkRig&) = delete;
     AdNetworkRig& operator=(const AdNetworkRig&) = delete;

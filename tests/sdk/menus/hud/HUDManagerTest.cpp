@@ -21,17 +21,9 @@ using VelmoraSDKSlim::GameManagerV1::GameManagerBase;
 
 namespace {
 
-// Every stage a tenth of a second and the flight two tenths, so a coin lands about half a second after its
-// launch, and with launches 0.02 s apart even 15 coins are all in the air before the first lands.
-constexpr std::string_view kQuickCoins = R"({"CoinUIAnimData": {
-    "AmountCoins": 10, "DelayBetweenCoins": 0.02,
-    "AnimData": {
-        "InitialSizeDeltaAmount": 120, "InitialSizeDeltaDuration": 0.1, "InitialSizeDeltaEase": "Linear",
-        "MoveOffset": {"x": 0, "y": 50, "z": 0}, "MoveDuration": 0.1, "MoveEase": "Linear",
-        "FinalSizeDeltaAmount": 80, "FinalSizeDeltaDuration": 0.1, "FinalSizeDeltaEase": "Linear",
-        "FinalAnimData": {"Duration": 0.2, "Ease": "Linear", "LoopCount": 0}}}})";
+using hud_test::kQuickCoins;
 constexpr double kAllLaunchedNoneLanded = 0.4;
-constexpr double kAllLanded = 1.5;
+constexpr double kAllLanded = hud_test::kQuickCoinsLanded;
 constexpr int kStartCoins = 1000;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {

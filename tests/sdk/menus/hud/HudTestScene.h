@@ -27,6 +27,18 @@ namespace hud_test {
 
 inline constexpr std::string_view kCoinTemplate = "Test/CoinUI";
 
+// Coin settings that finish a payout within a test: every stage a tenth of a second and the flight two
+// tenths, so a coin lands about half a second after its launch, and with launches 0.02 s apart even 15 coins
+// are all in the air before the first lands. A payout has landed kQuickCoinsLanded seconds after it starts.
+inline constexpr std::string_view kQuickCoins = R"({"CoinUIAnimData": {
+    "AmountCoins": 10, "DelayBetweenCoins": 0.02,
+    "AnimData": {
+        "InitialSizeDeltaAmount": 120, "InitialSizeDeltaDuration": 0.1, "InitialSizeDeltaEase": "Linear",
+        "MoveOffset": {"x": 0, "y": 50, "z": 0}, "MoveDuration": 0.1, "MoveEase": "Linear",
+        "FinalSizeDeltaAmount": 80, "FinalSizeDeltaDuration": 0.1, "FinalSizeDeltaEase": "Linear",
+        "FinalAnimData": {"Duration": 0.2, "Ease": "Linear", "LoopCount": 0}}}})";
+inline constexpr double kQuickCoinsLanded = 1.5;
+
 // The level's overlay as the game scene lays it out on a portrait phone: the full-screen touch area
 // "Input", the counter "Top Coins" with its text and its popping icon "Coin", the label "Level ID", and the
 // managers the HUD talks to. A level-completed screen's coin icon is where payouts start.

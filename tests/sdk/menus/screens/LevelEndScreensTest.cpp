@@ -46,7 +46,7 @@ TEST_F(LevelEndScreensTest, WithoutAVideoTheWinPaysExactly200ThroughNoThanksShow
     world.engine().time().SetTimeScale(1.0);
     NoThanks("Screen_LevelCompleted").Press();
     NoThanks("Screen_LevelCompleted").Press();
-    world.StepSeconds(menu_test::kPayoutLanded);
+    world.StepSeconds(hud_test::kQuickCoinsLanded);
     EXPECT_EQ(storage->CoinsAmount(), kStartCoins + 200) << "a second press pays nothing more";
     world.StepSeconds(0.6);
     EXPECT_EQ(game->GameState, eGameState::Idle) << "the game resets half a second after the coins land";
@@ -79,7 +79,7 @@ TEST_F(LevelEndScreensTest, TheClaimMultipliesByThePositionUnderTheStoppedNeedle
     const int expected = 200 * slider.rewardMultiplier[3];
     EXPECT_EQ(screen.MoneyToReceive(), expected);
     EXPECT_EQ(Part<engine::ui::Text>("Screen_LevelCompleted", "Amount").text(), std::to_string(expected));
-    world.StepSeconds(menu_test::kPayoutLanded);
+    world.StepSeconds(hud_test::kQuickCoinsLanded);
     EXPECT_EQ(storage->CoinsAmount(), kStartCoins + expected);
 }
 

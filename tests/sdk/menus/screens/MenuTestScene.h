@@ -37,16 +37,6 @@ public:
     }
 };
 
-// Coins that land about half a second after a payout starts, so payouts finish within a test.
-inline constexpr std::string_view kQuickCoins = R"({"CoinUIAnimData": {
-    "AmountCoins": 10, "DelayBetweenCoins": 0.02,
-    "AnimData": {
-        "InitialSizeDeltaAmount": 120, "InitialSizeDeltaDuration": 0.1, "InitialSizeDeltaEase": "Linear",
-        "MoveOffset": {"x": 0, "y": 50, "z": 0}, "MoveDuration": 0.1, "MoveEase": "Linear",
-        "FinalSizeDeltaAmount": 80, "FinalSizeDeltaDuration": 0.1, "FinalSizeDeltaEase": "Linear",
-        "FinalAnimData": {"Duration": 0.2, "Ease": "Linear", "LoopCount": 0}}}})";
-inline constexpr double kPayoutLanded = 1.5;
-
 // The game scene's level loop: the HUD and its managers, the game, menu, sound and (fake) ads managers, and
 // the five menu screens as the builders lay them out, started and past their first frame.
 class MenuTestScene : public hud_test::HudTestScene {
@@ -81,7 +71,7 @@ public:
     VelmoraSDKSlim::MenuManagerV1::MenuManager* menus = nullptr;
     VelmoraSDKSlim::MenuManagerV1::MenuScreensRefs* registry = nullptr;
     sdk_test::ScopedOverride<VelmoraSDKSlim::HUDVariablesEditor> quickCoins{
-        VelmoraSDKSlim::GameConfig::Instance()->HUD, kQuickCoins};
+        VelmoraSDKSlim::GameConfig::Instance()->HUD, hud_test::kQuickCoins};
 };
 
 }  // namespace menu_test
