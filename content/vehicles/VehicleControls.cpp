@@ -58,11 +58,13 @@ VehicleControls BuildVehicleControls(engine::Transform& hudCanvas) {
 
     VehicleControls controls;
     controls.vehicleControlUI = &panel.gameObject();
+    // Low on the right, under the HUD's "+200 FREE" button.
     controls.enterCar =
-        &ScreenButton(hudCanvas, "EnterCar", "Enter", kEnterColor, {1.0f, 0.0f}, {-170.0f, 330.0f});
-    // Under the HUD's catalogue and tools buttons, which stay up while driving.
+        &ScreenButton(hudCanvas, "EnterCar", "Enter (E)", kEnterColor, {1.0f, 0.0f}, {-170.0f, 250.0f});
+    // Beside the HUD's "+200 FREE" button, under the catalogue and tools buttons, which stay up while
+    // driving.
     controls.exitCar =
-        &ScreenButton(hudCanvas, "ExitCar", "Exit (E)", kExitColor, {1.0f, 1.0f}, {-170.0f, -520.0f});
+        &ScreenButton(hudCanvas, "ExitCar", "Exit (E)", kExitColor, {1.0f, 1.0f}, {-496.0f, -528.0f});
     return controls;
 }
 

@@ -60,13 +60,20 @@ WaterController& BuildPond(TownKit& kit, engine::Transform& parent) {
     box.SetCenter({0, (kPondBottom + kWaterLevel + 0.1f) * 0.5f, 0});
     box.SetSize({size.x, kWaterLevel + 0.1f - kPondBottom, size.z});
     auto& controller = volume.AddComponent<WaterController>();
-    const float out = 2.2f;
-    const std::array<glm::vec3, 4> banksAt = {
-        glm::vec3(0, kKerb, size.z * 0.5f + out), glm::vec3(0, kKerb, -size.z * 0.5f - out),
-        glm::vec3(size.x * 0.5f + out, kKerb, 0), glm::vec3(-size.x * 0.5f - out, kKerb, 0)};
-    for (std::size_t i = 0; i < banksAt.size(); ++i) {
-        engine::GameObject& checkpoint =
-            kit.Object("Checkpoint " + std::to_string(i + 1), &pond.transform(), banksAt[i]);
+    // One on each bank, facing away from the water, far enough out that a pickup set down there has its
+    // tailgate on dry land, and beside the benches that face the water rather than on them.
+    const float out = 4.0f;
+    struct BankPoint {
+        glm::vec3 at;
+        float yaw;
+    };
+    const std::array<BankPoint, 4> bankPoints = {BankPoint{{-4.0f, kKerb, size.z * 0.5f + out}, 0.0f},
+                                                 BankPoint{{0, kKerb, -size.z * 0.5f - out}, 180.0f},
+                                                 BankPoint{{size.x * 0.5f + out, kKerb, -3.5f}, 90.0f},
+                                                 BankPoint{{-size.x * 0.5f - out, kKerb, 0}, -90.0f}};
+    for (std::size_t i = 0; i < bankPoints.size(); ++i) {
+        engine::GameObject& checkpoint = kit.Object("Checkpoint " + std::to_string(i + 1), &pond.transform(),
+                                                    bankPoints[i].at, bankPoints[i].yaw);
         controller.checkPoints.emplace_back(checkpoint.transform());
     }
     return controller;

@@ -80,9 +80,10 @@ void WaterController::Reset_(engine::GameObject& obj, int index) {
         engine::Engine::Get().log().Error("WaterController on '" + gameObject().name() +
                                           "' has no checkpoint " + std::to_string(indexObj));
     } else if (index == kVehicleIndex) {
-        fade.FadeOut(kResetFadeSeconds);
+        // Set down as the checkpoint faces, away from the water: facing it, the first push on the throttle
+        // would drive it straight back in.
         VehicleManager::Instance().vehicleRegistry().MovePlayerVehicle(
-            {checkPoint->position(), glm::quat(1, 0, 0, 0)});
+            {checkPoint->position(), checkPoint->rotation()});
     } else if (index == kPlayerIndex) {
         // Hidden while it is moved, so the move is a teleport rather than a walk through the world.
         obj.SetActive(false);

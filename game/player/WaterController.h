@@ -13,7 +13,7 @@ public:
     static constexpr int kPlayerIndex = 0;
     static constexpr int kVehicleIndex = 1;
 
-    // Scene data: the safe places; at least one is needed.
+    // Scene data: the safe places, at least one; a vehicle set down at one faces the way it faces.
     std::vector<engine::Ref<engine::Transform>> checkPoints;
     // The nearest checkpoint last found and its distance.
     int indexObj = 0;

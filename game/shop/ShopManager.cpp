@@ -5,6 +5,7 @@
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
+#include "game/shop/SaleLedger.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/interaction/GameInteractions.h"
 #include "game/storage/interaction/RaySystem.h"
@@ -20,6 +21,11 @@ void EnableLookRay(bool enabled) {
 }
 
 }  // namespace
+
+void ShopManager::Start() {
+    engine::Transform* marker = locationPoint.Get();
+    if (marker != nullptr && SaleLedger::Instance().isOpen()) marker->gameObject().SetActive(true);
+}
 
 void ShopManager::OnEnter(engine::GameObject& /*volume*/) {
     if (engine::Transform* marker = locationPoint.Get()) marker->gameObject().SetActive(false);

@@ -17,4 +17,8 @@ public:
 
     void OnEnter(engine::GameObject& volume) override;
     void OnExit(engine::GameObject& volume) override;
+
+protected:
+    // A unit's account still open from an earlier game: its marker shows again, as after the win.
+    void Start() override;
 };

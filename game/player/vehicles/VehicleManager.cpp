@@ -44,8 +44,9 @@ void VehicleManager::Start() {
 }
 
 void VehicleManager::Update() {
-    if (vehicleRegistry().playerVehicle() != nullptr &&
-        engine::Engine::Get().input().GetKeyDown(engine::Key::E)) {
+    engine::Engine& engine = engine::Engine::Get();
+    if (vehicleRegistry().playerVehicle() != nullptr && engine.time().frameCount() != m_EnteredOnFrame &&
+        engine.input().GetKeyDown(engine::Key::E)) {
         ExitVehicle();
     }
 }
@@ -66,6 +67,7 @@ void VehicleManager::SelectVehicle(engine::Transform& reffVehicle) {
     engine::VehicleController* vehicle = vehicleRegistry().SpawnPlayerVehicle(
         DriveableTemplatePath(reffVehicle.gameObject().name()), reffVehicle.gameObject().scene(), pose);
     if (vehicle == nullptr) return;  // the registry has said why
+    m_EnteredOnFrame = engine::Engine::Get().time().frameCount();
     vehicle->SetInputSource(m_DriverInput);
     vehicle->SetCanControl(true);
     vehicle->SetEngineRunning(true);

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/guide/GameGuide.h"
+#include "game/guide/steps/CheckObjectStatus.h"
 #include "game/guide/steps/GameGuidePanel.h"
 #include "game/guide/steps/GameGuideUI.h"
 #include "game/guide/tasks/GuideItemLoadOnTruck.h"
@@ -34,6 +35,7 @@ TEST_F(TutorialBuilderTest, TheShippedTutorialReadsWholeAndEndsEachLoopLevel) {
     // The objects the game scene offers the steps.
     for (const char* name : {"DrivingControls", "AuctionCatalogue", "ShopScreen", "WelcomeScreen"})
         scene.objects.emplace(name, &world.Create(name));
+    const engine::GameObject* welcome = scene.objects.at("WelcomeScreen").Get();
     const content::DataErrors errors = Build(*text);
     EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_GE(guide.guideLevels.size(), 3u);
@@ -43,6 +45,11 @@ TEST_F(TutorialBuilderTest, TheShippedTutorialReadsWholeAndEndsEachLoopLevel) {
         // Every step waits under its level's hidden container.
         EXPECT_FALSE(steps.front()->transform().parent()->gameObject().activeSelf());
         EXPECT_FALSE(steps.front()->activeSelf());
+        // A level resumed at launch starts again from its first step: none shows over the welcome screen.
+        const auto* wait = steps.front()->GetComponent<CheckObjectStatus>();
+        ASSERT_NE(wait, nullptr) << level;
+        EXPECT_EQ(&wait->obj->gameObject(), welcome) << level;
+        EXPECT_FALSE(wait->status) << level;
     }
     // The loading step counts a few items of the won unit, which always holds more.
     const auto* load = guide.gameObject().GetComponentInChildren<GuideItemLoadOnTruck>(true);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/hud/RewardedVideoButton.h"
 #include "content/vehicles/PickupTruck.h"
 #include "content/vehicles/VehicleControls.h"
 #include "content/vehicles/VehicleSystem.h"
@@ -185,6 +186,53 @@ TEST_F(PickupTest, TheButtonsStartHiddenAndThePedalsDriveWhileHeld) {
     asked = vehicles->driverInput().ReadVehicleInput();
     EXPECT_EQ(asked.throttle, -1.0f) << "with the pads released the keys drive";
     EXPECT_EQ(asked.steer, 0.0f);
+}
+
+// E gets in while the enter button is offered and gets out at the wheel; the press that gets the player in
+// does not also get them out.
+TEST_F(PickupTest, TheEKeyGetsInWhileTheEnterButtonIsOfferedAndGetsOutAgain) {
+    IdleVehicle& parked = Park({0.0f, 0.0f, 0.0f}, 0.0f);
+    ui.Step();
+    const auto pressE = [&] {
+        input().ReportKey(engine::Key::E, true);
+        ui.Step();
+        input().ReportKey(engine::Key::E, false);
+        ui.Step(3);
+    };
+    pressE();
+    EXPECT_EQ(driven(), nullptr) << "not looking at the pickup: E does nothing";
+
+    parked.PreReceiver(parked.gameObject(), true);
+    ui.Step();
+    pressE();
+    ASSERT_NE(driven(), nullptr) << "E got in";
+    EXPECT_TRUE(controls.exitCar->activeSelf());
+    EXPECT_FALSE(controls.enterCar->activeSelf());
+
+    pressE();
+    EXPECT_EQ(driven(), nullptr) << "E got out";
+    EXPECT_NE(ui.world().engine().scenes().FindObjectOfType<IdleVehicle>(), nullptr);
+}
+
+// On the right-hand side the enter and exit buttons never cover the HUD's rewarded-video button, which shows
+// on foot and at the wheel.
+TEST_F(PickupTest, TheEnterAndExitButtonsKeepClearOfTheFreeCoinsButton) {
+    auto& hud = static_cast<engine::ui::RectTransform&>(*controls.enterCar->transform().parent());
+    content::BuildRewardedVideoButton(hud, 200, nullptr);
+    controls.enterCar->SetActive(true);
+    controls.exitCar->SetActive(true);
+    ui.Step();
+    engine::Transform* free = engine::ui::FindDeepChild(hud.transform(), content::kRewardedVideoButtonName);
+    ASSERT_NE(free, nullptr);
+    const auto overlap = [](const engine::Transform& a, const engine::Transform& b) {
+        const engine::ui::Rect ra = static_cast<const engine::ui::RectTransform&>(a).ScreenRect();
+        const engine::ui::Rect rb = static_cast<const engine::ui::RectTransform&>(b).ScreenRect();
+        return ra.x < rb.xMax() && rb.x < ra.xMax() && ra.y < rb.yMax() && rb.y < ra.yMax();
+    };
+    for (const engine::GameObject* button : {controls.enterCar, controls.exitCar}) {
+        SCOPED_TRACE(button->name());
+        EXPECT_FALSE(overlap(button->transform(), *free));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/GameContent.h"
+#include "content/world/TownLayout.h"
+#include "engine/input/Key.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/common/FadeSystem.h"
+#include "game/common/PopupManager.h"
+#include "game/player/WaterController.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using content::layout::kPondMax;
+using content::layout::kPondMin;
+
+// Metres from the water's edge to the point, outward; negative over the water.
+float OutOfThePond(const glm::vec3& at) {
+    const float dx = std::max(kPondMin.x - at.x, at.x - kPondMax.x);
+    const float dz = std::max(kPondMin.z - at.z, at.z - kPondMax.z);
+    return std::max(dx, dz);
+}
+
+// The game scene with the player at the wheel of the pickup.
+class PondRescueTest : public testing::Test {
+protected:
+    PondRescueTest() {
+        content::RegisterGameContent(world.engine());
+        world.engine().scenes().LoadScene(content::kGameSceneIndex);
+        world.Step(3);
+        auto* parked = world.engine().scenes().FindObjectOfType<IdleVehicle>();
+        if (parked == nullptr) return;
+        parked->PreReceiver(parked->gameObject(), true);
+        PopupManager::Instance().enterCar->GetComponent<engine::ui::Button>()->Press();
+        world.Step(3);
+    }
+
+    engine::VehicleController* driven() {
+        return VehicleManager::Instance().vehicleRegistry().playerVehicle();
+    }
+
+    void Throttle(double seconds) {
+        world.engine().input().ReportKey(engine::Key::W, true);
+        world.StepSeconds(seconds);
+        world.engine().input().ReportKey(engine::Key::W, false);
+    }
+
+    testing_support::TestWorld world{{.frameSeconds = 1.0 / 30.0}};
+};
+
+// A pickup driven into the pond from any bank is set back on that bank, clear of the water and facing away
+// from it, so driving on takes it away rather than back in, again and again.
+TEST_F(PondRescueTest, APickupDrivenIntoThePondIsSetBackOnABankFacingAwayAndDrivesOn) {
+    ASSERT_NE(driven(), nullptr) << "the player got in";
+    auto* water = world.engine().scenes().FindObjectOfType<WaterController>();
+    ASSERT_NE(water, nullptr);
+    const engine::ui::Image& fade = *FadeSystem::Instance().imgFade;
+    ASSERT_EQ(water->checkPoints.size(), 4u);
+    for (const engine::Ref<engine::Transform>& bank : water->checkPoints) {
+        SCOPED_TRACE(bank->gameObject().name());
+        // From the bank's checkpoint, turned round to face the water.
+        const glm::quat towardsWater =
+            bank->rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+        driven()->MoveTo({bank->position() + glm::vec3(0, 0.8f, 0), towardsWater});
+        for (int i = 0; i < 30 && fade.enabled(); ++i)
+            world.StepSeconds(0.25);
+        ASSERT_FALSE(fade.enabled());
+
+        // Until the water puts it back: the screen fades as it does.
+        world.engine().input().ReportKey(engine::Key::W, true);
+        for (int frame = 0; frame < 300 && !fade.enabled(); ++frame)
+            world.Step();
+        world.engine().input().ReportKey(engine::Key::W, false);
+        ASSERT_TRUE(fade.enabled()) << "it went into the water";
+        world.Step();
+        const engine::Transform& pickup = driven()->transform();
+        const glm::vec3 setDown = pickup.position();
+        EXPECT_LT(
+            glm::distance(glm::vec2(setDown.x, setDown.z), glm::vec2(bank->position().x, bank->position().z)),
+            0.5f)
+            << "on the bank it came from";
+        world.StepSeconds(1.5);
+        // It settles on its wheels under the fade; it does not roll off.
+        EXPECT_LT(glm::distance(glm::vec2(pickup.position().x, pickup.position().z),
+                                glm::vec2(setDown.x, setDown.z)),
+                  0.3f)
+            << "and it stays there";
+        EXPECT_GT(OutOfThePond(setDown), 3.0f) << "clear of the water, tailgate and all";
+        EXPECT_GT(glm::dot(pickup.forward(), bank->forward()), 0.95f) << "facing away from the water";
+        EXPECT_GT(pickup.up().y, 0.95f) << "on its wheels";
+
+        Throttle(2.0);
+        EXPECT_GT(OutOfThePond(driven()->transform().position()), OutOfThePond(setDown) + 4.0f)
+            << "driving on takes it away from the pond";
+    }
+}
+
+}  // namespace
