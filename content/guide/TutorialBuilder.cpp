@@ -193,6 +193,17 @@ std::string StepName(const json& entry, std::size_t index) {
     return name;
 }
 
+// A tip tells the player how to end the wait of the step after it ("Tap AUCTIONS ..." before the wait for
+// the sign-in), so it goes once that wait is over, and stays away when it is over already.
+void LeadTipsToTheirWaits(GameGuide::GuideLevel& level) {
+    for (std::size_t index = 0; index + 1 < level.level.size(); ++index) {
+        auto* tip = level.level[index]->GetComponent<GameGuideUI>();
+        if (tip == nullptr || !tip->status || level.level[index]->GetComponent<PolledTaskStep>() != nullptr)
+            continue;
+        if (auto* wait = level.level[index + 1]->GetComponent<PolledTaskStep>()) tip->goal = wait;
+    }
+}
+
 void BuildLevel(const json& level, std::size_t levelIndex, GameGuide& guide, LevelBuild& build,
                 std::string_view file, DataErrors& errors) {
     engine::Scene& scene = guide.gameObject().scene();
@@ -231,6 +242,7 @@ void BuildLevel(const json& level, std::size_t levelIndex, GameGuide& guide, Lev
             scene.world().DestroyImmediate(step);
         }
     }
+    LeadTipsToTheirWaits(built);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/guide/GuideLinesLayout.h"
 #include "game/guide/NextStepHint.h"
 #include "game/guide/RouteDistance.h"
 #include "sdk/menus/animators/Scaler.h"
@@ -24,6 +25,8 @@ using engine::ui::RectTransform;
 constexpr glm::vec4 kPillColor{0.07f, 0.09f, 0.14f, 0.72f};
 constexpr glm::vec4 kHintColor{1.0f, 0.86f, 0.40f, 1.0f};
 constexpr glm::vec4 kRouteColor{0.55f, 0.95f, 0.55f, 1.0f};
+// The lines at the top middle start under the clock.
+constexpr float kTopLinesMargin = 150.0f;
 
 void UseSprite(engine::ui::Image& image, bool coin) {
     if (const auto* sprites = engine::Engine::Get().services().Get<GameSprites>()) {
@@ -72,31 +75,32 @@ void BuildLevelBadge(RectTransform& root) {
     RectOf(level).StretchToParent();
 }
 // What to do next, on a pill under the clock; hidden while there is nothing to say.
-void BuildNextStepHint(RectTransform& root) {
+RectTransform& BuildNextStepHint(RectTransform& root) {
     engine::ui::Image& pill = engine::ui::MakeImage(root, "Next Step", kPillColor, {900.0f, 76.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
-    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -150.0f});
+    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -kTopLinesMargin});
     engine::ui::Text& hint = engine::ui::Label(pill.transform(), "Next Step Text", "", 40, kHintColor);
     hint.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     hint.SetFontStyle(engine::ui::FontStyle::Bold);
     RectOf(hint).StretchToParent();
     pill.gameObject().SetActive(false);
     root.gameObject().AddComponent<NextStepHint>().hintTxt = &hint;
+    return RectOf(pill);
 }
 // How far the way-marker's destination is, on a pill under the next-step line.
-void BuildRouteDistance(RectTransform& root) {
+RectTransform& BuildRouteDistance(RectTransform& root) {
     engine::ui::Image& pill = engine::ui::MakeImage(root, "Route Distance", kPillColor, {600.0f, 64.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
-    // Low enough to stay clear of the tutorial's tip box, which shares the top of the screen with it.
-    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -300.0f});
+    PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -kTopLinesMargin});
     engine::ui::Text& distance =
         engine::ui::Label(pill.transform(), "Route Distance Text", "", 32, kRouteColor);
     distance.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     RectOf(distance).StretchToParent();
     pill.gameObject().SetActive(false);
     root.gameObject().AddComponent<RouteDistance>().distanceTxt = &distance;
+    return RectOf(pill);
 }
 }  // namespace
 
@@ -123,8 +127,12 @@ engine::ui::RectTransform& BuildGameHud(engine::Scene& scene) {
 
     BuildCounter(root);
     BuildLevelBadge(root);
-    BuildNextStepHint(root);
-    BuildRouteDistance(root);
+    RectTransform& nextStep = BuildNextStepHint(root);
+    RectTransform& distance = BuildRouteDistance(root);
+    // After the lines' own components, so it places them once they have shown or hidden themselves.
+    auto& topLines = root.gameObject().AddComponent<GuideLinesLayout>();
+    topLines.top = kTopLinesMargin;
+    topLines.lines = {&nextStep, &distance};
     root.gameObject().AddComponent<VelmoraSDKSlim::HUDManager>();
     return root;
 }

@@ -48,11 +48,14 @@
 #include "game/common/PopupManager.h"
 #include "game/common/SoundReference.h"
 #include "game/guide/GameGuide.h"
+#include "game/guide/GuideLinesLayout.h"
 #include "game/guide/GuidePanel.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/RouteGuide.h"
 #include "game/guide/tasks/TaskUI.h"
 #include "game/player/StartingGrant.h"
+#include "game/player/ThumbStickHider.h"
+#include "game/player/tools/ToolScreen.h"
 #include "game/shop/GameTimer.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/DataManager.h"
@@ -274,6 +277,13 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     }
     GameInteractions& interactions = BuildInteractionsPanel(hud);
     popups.interactions = &interactions;
+    // The tutorial's tip heads the lines at the top middle of the HUD, above the next step and the distance.
+    if (auto* topLines = hud.gameObject().GetComponent<GuideLinesLayout>();
+        topLines != nullptr && interactions.txtGameguide) {
+        if (auto* tipBox =
+                dynamic_cast<engine::ui::RectTransform*>(interactions.txtGameguide->transform().parent()))
+            topLines->lines.insert(topLines->lines.begin(), tipBox);
+    }
     interactions.guidePanel = &BuildGuidePanel(hud);
     popups.taskUI = &BuildTaskList(hud, kTaskListSlots);
 
@@ -288,11 +298,12 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     }
     engine::ui::RectTransform& onFootControls = engine::ui::SafeAreaPanel(onFoot, "OnFoot Controls");
     onFootControls.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
+    engine::GameObject* stick = nullptr;
     if (town.rig.joystick) {
-        engine::GameObject& stick = BuildOnFootControls(onFootControls, *town.rig.joystick);
-        if (PlayerManager* player = town.player.Get()) player->canvas = &stick;
+        stick = &BuildOnFootControls(onFootControls, *town.rig.joystick);
+        if (PlayerManager* player = town.player.Get()) player->canvas = stick;
     }
-    BuildToolSelector(onFootControls);
+    const ToolScreen& tools = BuildToolSelector(onFootControls);
     popups.vehicleControlUI = driving.vehicleControlUI;
     popups.enterCar = driving.enterCar;
     popups.exitCar = driving.exitCar;
@@ -320,6 +331,11 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     popups.auctionScreen = &BuildAuctionCatalogue(safeScreens, rows);
     popups.auctionUi = &BuildAuctionUi(safeScreens);
     popups.shopScreen = &BuildShopScreen(safeScreens);
+
+    auto& stickHider = hud.gameObject().AddComponent<ThumbStickHider>();
+    stickHider.stick = stick;
+    stickHider.panels = {&popups.auctionScreen->gameObject(), popups.auctionUi->startScreen,
+                         &popups.shopScreen->gameObject(), tools.toolContainer};
 }
 
 // The tutorial, over the interface it talks to; a tutorial file that cannot be read leaves the game without

@@ -215,7 +215,7 @@ void StreetRouter::Replan() {
     if (near(m_PlannedFrom, *from) && near(m_PlannedTo, to)) return;
     m_PlannedFrom = *from;
     m_PlannedTo = to;
-    path.SetWay(*from, StreetWaypoints(*graph, *from, to));
+    path.SetWay(*from, StreetWaypoints(*graph, *from, to), graph->streetHalfWidth);
 }
 
 }  // namespace content

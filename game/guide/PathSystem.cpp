@@ -1,9 +1,18 @@
 #include "game/guide/PathSystem.h"
 
+#include <algorithm>
+
 namespace {
 
 float LevelDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+// Where a walker at `from` heading for `point` enters the square of `reach` around it: the square's point
+// nearest to them (the walker's own place once inside).
+glm::vec3 EntryInto(const glm::vec3& from, const glm::vec3& point, float reach) {
+    return {std::clamp(from.x, point.x - reach, point.x + reach), point.y,
+            std::clamp(from.z, point.z - reach, point.z + reach)};
 }
 
 }  // namespace
@@ -36,13 +45,15 @@ std::optional<float> PathSystem::RemainingDistance(const glm::vec3& from) const 
     float length = 0.0f;
     glm::vec3 at = from;
     for (const glm::vec3& point : waypoints) {
-        length += LevelDistance(at, point);
-        at = point;
+        const glm::vec3 entry = EntryInto(at, point, waypointReach);
+        length += LevelDistance(at, entry);
+        at = entry;
     }
     return length + LevelDistance(at, to->position());
 }
 
-void PathSystem::SetWay(const glm::vec3& from, std::vector<glm::vec3> way) {
+void PathSystem::SetWay(const glm::vec3& from, std::vector<glm::vec3> way, float reach) {
     waypoints = std::move(way);
+    waypointReach = std::max(0.0f, reach);
     wayLength = RemainingDistance(from);
 }

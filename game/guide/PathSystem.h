@@ -27,13 +27,18 @@ public:
     std::vector<glm::vec3> waypoints;
     // Metres left along the way from where it was last planned; nothing while no way is planned.
     std::optional<float> wayLength;
+    // How near a waypoint, along both of the town's axes, the walker counts as at it (0: only on it). The
+    // planner leaves a waypoint out once the walker is that near, so the length runs into that square and
+    // on from where the walker enters it, never through its middle: it then shrinks as the walker walks,
+    // with no drop as the waypoint goes.
+    float waypointReach = 0.0f;
 
     void SetPath(engine::Transform& target);
     void DisablePath();
     // A planned way from `from`: its waypoints, and the length left through them to the target.
-    void SetWay(const glm::vec3& from, std::vector<glm::vec3> way);
+    void SetWay(const glm::vec3& from, std::vector<glm::vec3> way, float reach = 0.0f);
     // Where an arrow at `from` points: the next waypoint, else the target; nothing without a target.
     std::optional<glm::vec3> NextPoint() const;
-    // The length of the way left from `from`, on the level: through the waypoints to the target.
+    // The length of the way left from `from`, on the level: through the waypoints' squares to the target.
     std::optional<float> RemainingDistance(const glm::vec3& from) const;
 };

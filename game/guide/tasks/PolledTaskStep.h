@@ -11,6 +11,8 @@ class InitTaskUI;
 class PolledTaskStep : public engine::Component {
 public:
     void WaitForComplete();
+    // Whether the game is where the step waits for it to be; also read by the tip that leads to the step.
+    virtual bool IsComplete() const = 0;
 
 protected:
     explicit PolledTaskStep(double repeatSeconds) : m_RepeatSeconds(repeatSeconds) {}
@@ -18,7 +20,6 @@ protected:
     void Start() override;
     // Runs before polling starts.
     virtual void OnFirstFrame() {}
-    virtual bool IsComplete() const = 0;
     // Runs once the condition held, before the guide moves on.
     virtual void MarkTaskDone() {}
     virtual void OnCompleted() {}

@@ -40,8 +40,9 @@ bool GoToLocalPawnShop::IsComplete() const {
 void SellItemsOnPawnShop::OnFirstFrame() {
     ListedTaskStep::OnFirstFrame();
     coin = guide_checks::Coins();
+    m_CoinRead = true;
 }
 
 bool SellItemsOnPawnShop::IsComplete() const {
-    return guide_checks::Coins() != coin;
+    return m_CoinRead && guide_checks::Coins() != coin;
 }

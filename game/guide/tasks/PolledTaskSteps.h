@@ -71,5 +71,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    // Never before the step has read the coins it compares with.
     bool IsComplete() const override;
+
+private:
+    bool m_CoinRead = false;
 };

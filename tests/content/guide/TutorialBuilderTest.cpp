@@ -9,6 +9,7 @@
 #include "game/guide/GameGuide.h"
 #include "game/guide/steps/CheckObjectStatus.h"
 #include "game/guide/steps/GameGuidePanel.h"
+#include "game/guide/steps/GameGuideUI.h"
 #include "game/guide/tasks/GuideItemLoadOnTruck.h"
 #include "game/guide/tasks/InitTaskUI.h"
 #include "game/guide/tasks/PolledTaskSteps.h"
@@ -55,6 +56,28 @@ TEST_F(TutorialBuilderTest, TheShippedTutorialReadsWholeAndEndsEachLoopLevel) {
     ASSERT_NE(load, nullptr);
     EXPECT_GT(load->totalObjects, 0);
     ASSERT_TRUE(load->trigger);
+    // The tip to sign in goes with the sign-in, so a player already signed in never sees it.
+    const GameGuideUI* signInTip = nullptr;
+    for (const GameGuideUI* tip : guide.gameObject().GetComponentsInChildren<GameGuideUI>(true)) {
+        if (tip->statement.rfind("Tap AUCTIONS", 0) == 0) signInTip = tip;
+    }
+    ASSERT_NE(signInTip, nullptr);
+    EXPECT_NE(dynamic_cast<const SignInAuction*>(signInTip->goal.Get()), nullptr);
+}
+
+TEST_F(TutorialBuilderTest, ATipLeadsToTheWaitRightAfterIt) {
+    const content::DataErrors errors = Build(R"({"levels": [{"name": "One", "steps": [
+        {"type": "GameGuideUI", "statement": "Get in"},
+        {"type": "EnterCar"},
+        {"type": "GameGuideUI", "statement": "Look around"},
+        {"type": "AutoNextStep", "delay": 1},
+        {"type": "GameGuideUI", "statement": "The last word"}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto& steps = guide.guideLevels[0].level;
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0]->GetComponent<GameGuideUI>()->goal.Get(), steps[1]->GetComponent<EnterCar>());
+    EXPECT_FALSE(steps[2]->GetComponent<GameGuideUI>()->goal) << "a timed step is no wait of the game";
+    EXPECT_FALSE(steps[4]->GetComponent<GameGuideUI>()->goal);
 }
 
 TEST_F(TutorialBuilderTest, ListedStepsBelongToTheirLevelsOpenedListAndReadItsAsset) {

@@ -168,4 +168,65 @@ TEST_F(StreetWaypointsTest, TheWayLengthRunsThroughTheWaypointsToTheTarget) {
     EXPECT_FALSE(path.NextPoint());
 }
 
+// A crossing X at the origin with a street out to each side, 50 m long, 8 m either side of each still
+// street. A walker crossing it on a straight line passes into its square, where the way leaves X out.
+class CrossingWalkTest : public testing::Test {
+protected:
+    CrossingWalkTest() {
+        engine::GameObject& root = world.Create("StreetGraph");
+        graph = &root.AddComponent<content::StreetGraph>();
+        graph->streetHalfWidth = 8.0f;
+        for (const glm::vec3& at : {glm::vec3(0, 0, 0), glm::vec3(-50, 0, 0), glm::vec3(50, 0, 0),
+                                    glm::vec3(0, 0, -50), glm::vec3(0, 0, 50)}) {
+            engine::GameObject& object = world.Create("Node", &root.transform());
+            object.transform().SetPosition(at);
+            graph->nodes.emplace_back(&object.AddComponent<StreetNode>());
+        }
+        for (int arm = 1; arm <= 4; ++arm) {
+            graph->nodes[0]->neighbours.emplace_back(graph->nodes[arm]);
+            graph->nodes[arm]->neighbours.emplace_back(graph->nodes[0]);
+        }
+    }
+
+    testing_support::TestWorld world;
+    content::StreetGraph* graph = nullptr;
+};
+
+// Walking east through the crossing on either pavement or down the middle, to a goal ahead or round either
+// corner, the distance shown never drops by more than the step taken: the way's length runs from where the
+// walker meets the crossing's square, so nothing is lost when the way stops passing through its middle.
+TEST_F(CrossingWalkTest, TheDistanceShrinksNoFasterThanTheWalkerWalksThroughTheCrossing) {
+    struct Case {
+        const char* where;
+        float lane;
+        glm::vec3 goal;
+    };
+    const Case cases[] = {
+        {"on the inner pavement of a left turn", 6.5f, {2, 0, 45}},
+        {"on the outer pavement of a left turn", -6.5f, {2, 0, 45}},
+        {"on the inner pavement of a right turn", -6.5f, {-2, 0, -45}},
+        {"down the middle, round a right turn", 0.0f, {-2, 0, -45}},
+        {"on a pavement, straight on", 6.5f, {45, 0, 2}},
+    };
+    engine::GameObject& target = world.Create("Target");
+    PathSystem& path = PathSystem::Instance();
+    constexpr float kStep = 0.5f;
+    constexpr float kTolerance = 0.1f;
+    for (const Case& test : cases) {
+        target.transform().SetPosition(test.goal);
+        path.SetPath(target.transform());
+        std::optional<float> before;
+        for (float x = -40.0f; x <= 12.0f; x += kStep) {
+            const glm::vec3 at{x, 0, test.lane};
+            path.SetWay(at, content::StreetWaypoints(*graph, at, test.goal), graph->streetHalfWidth);
+            ASSERT_TRUE(path.wayLength) << test.where;
+            if (before) {
+                EXPECT_LE(*before - *path.wayLength, kStep + kTolerance) << test.where << ", at x " << x;
+            }
+            before = path.wayLength;
+        }
+        path.DisablePath();
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/auction/AuctionManager.h"
 #include "game/common/PlayerManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/steps/AutoNextStep.h"
@@ -20,6 +21,7 @@
 #include "game/guide/steps/ObjectActiveStatus.h"
 #include "game/guide/steps/PlayControlsStatus.h"
 #include "game/guide/steps/TriggerStep.h"
+#include "game/guide/tasks/PolledTaskSteps.h"
 #include "tests/game/guide/GuideFixture.h"
 
 namespace guide_test {
@@ -46,6 +48,46 @@ TEST_F(StepTest, ATypedTipOfFortyCharactersMovesOnFourSecondsAfterItStarts) {
     world.StepSeconds(3.95);
     EXPECT_EQ(guide->currentStep, 0);
     world.StepSeconds(0.1);
+    EXPECT_EQ(guide->currentStep, 1);
+}
+
+// "Tap AUCTIONS ..." before the wait for the sign-in, with an earlier tip still up.
+class TipWithAWaitTest : public StepTest {
+protected:
+    TipWithAWaitTest() {
+        GameGuideUI& tip = AddStep<GameGuideUI>("Tip");
+        tip.statement = "Tap AUCTIONS at the top right and sign in to the cheapest auction";
+        tip.goal = &AddStep<SignInAuction>("Sign in");
+        AddStep<AutoNextStep>("Waiting").delay = 1000.0f;
+        interactions->ShowGameGuide("An earlier tip", true);
+    }
+    ~TipWithAWaitTest() override { AuctionManager::Instance().isAuctionInProgress = false; }
+
+    // Steps `seconds`, signed in from `signInAt` on; whether the tip was on screen in any frame.
+    bool TipShownWhile(double seconds, double signInAt) {
+        bool shown = false;
+        for (double waited = 0.0; waited < seconds; waited += kFrame) {
+            if (waited >= signInAt) AuctionManager::Instance().isAuctionInProgress = true;
+            world.Step();
+            shown = shown || (BoxShown(interactions->txtGameguide) &&
+                              interactions->txtGameguide->text().find("AUCTIONS") != std::string::npos);
+        }
+        return shown;
+    }
+};
+
+TEST_F(TipWithAWaitTest, SignedInBeforeTheTipThePlayerNeverSeesItAndTheEarlierTipGoes) {
+    EXPECT_FALSE(TipShownWhile(0.05, 0.0));
+    EXPECT_FALSE(BoxShown(interactions->txtGameguide));
+    EXPECT_EQ(guide->currentStep, 1) << "on to the wait for the sign-in";
+    world.StepSeconds(1.1);
+    EXPECT_EQ(guide->currentStep, 2) << "which is over at its first look";
+}
+
+TEST_F(TipWithAWaitTest, SignedInUnderTheTipItGoesAtOnceNotAfterItsReadingTime) {
+    EXPECT_TRUE(TipShownWhile(1.0, 1000.0));
+    EXPECT_EQ(guide->currentStep, 0);
+    EXPECT_FALSE(TipShownWhile(0.05, 0.0)) << "gone in the frame after the sign-in";
     EXPECT_EQ(guide->currentStep, 1);
 }
 
