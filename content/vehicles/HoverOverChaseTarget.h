@@ -11,7 +11,7 @@ namespace content {
 class HoverOverChaseTarget : public engine::Component {
 public:
     engine::Ref<engine::FollowCamera> chase;
-    float height = 2.3f;
+    float height = 2.0f;
 
 protected:
     void LateUpdate() override;

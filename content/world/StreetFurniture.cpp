@@ -10,6 +10,8 @@
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace content {
@@ -131,15 +133,18 @@ public:
                         Uniform(0, 360));
         tree.transform().SetLocalScale(glm::vec3(scale));
         m_Kit.Solid(tree.transform(), {0, 1.0f, 0}, {0.45f, 2.0f, 0.45f});
-        // The crown is solid too, so a chase camera is kept out of the leaves.
+        // The crown is solid to the chase camera, so it is kept out of the leaves.
         for (const Foliage& part : TreeFoliage(variant)) {
             if (part.cone) {
                 // The box inside the cone's lower half.
                 const float half = part.radius * 0.6f;
-                m_Kit.Solid(tree.transform(), part.at + glm::vec3(0, part.height * 0.25f, 0),
-                            {2 * half, part.height * 0.5f, 2 * half});
+                m_Kit
+                    .Solid(tree.transform(), part.at + glm::vec3(0, part.height * 0.25f, 0),
+                           {2 * half, part.height * 0.5f, 2 * half})
+                    .SetLayer(kFoliageLayer);
             } else {
                 engine::GameObject& ball = m_Kit.Object("Crown", &tree.transform(), part.at);
+                ball.SetLayer(kFoliageLayer);
                 ball.AddComponent<engine::SphereCollider>().SetRadius(part.radius);
             }
         }
@@ -214,6 +219,9 @@ private:
 }  // namespace
 
 void BuildStreetFurniture(TownKit& kit, engine::Transform& parent) {
+    engine::PhysicsWorld& physics = engine::Engine::Get().physics();
+    for (int layer = 0; layer < engine::LayerCollisionMatrix::kLayerCount; ++layer)
+        physics.IgnoreLayerCollision(kFoliageLayer, layer);
     engine::GameObject& root = kit.Object("Street Furniture", &parent, glm::vec3(0.0f));
     Furnisher furnisher(kit, root.transform());
     furnisher.Streets();

@@ -247,7 +247,7 @@ TEST_F(PickupTest, TheDrivingArrowHangsOverTheDrivenPickup) {
     ui.world().StepSeconds(2.0);
     const glm::vec3 over = arrow.transform().position() - driven()->transform().position();
     EXPECT_LT(glm::length(glm::vec2(over.x, over.z)), 0.01f);
-    EXPECT_GT(over.y, 2.0f) << "above the cab";
+    EXPECT_GT(over.y, 1.9f) << "above the cab";
 }
 
 }  // namespace

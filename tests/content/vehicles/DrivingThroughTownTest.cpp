@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "content/world/TownLayout.h"
 #include "engine/input/Key.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/vehicle/VehicleController.h"
@@ -29,9 +30,9 @@ float OutOfThePond(const glm::vec3& at) {
 }
 
 // The game scene with the player at the wheel of the pickup.
-class PondRescueTest : public testing::Test {
+class DrivingThroughTownTest : public testing::Test {
 protected:
-    PondRescueTest() {
+    DrivingThroughTownTest() {
         content::RegisterGameContent(world.engine());
         world.engine().scenes().LoadScene(content::kGameSceneIndex);
         world.Step(3);
@@ -57,7 +58,7 @@ protected:
 
 // A pickup driven into the pond from any bank is set back on that bank, clear of the water and facing away
 // from it, so driving on takes it away rather than back in, again and again.
-TEST_F(PondRescueTest, APickupDrivenIntoThePondIsSetBackOnABankFacingAwayAndDrivesOn) {
+TEST_F(DrivingThroughTownTest, APickupDrivenIntoThePondIsSetBackOnABankFacingAwayAndDrivesOn) {
     ASSERT_NE(driven(), nullptr) << "the player got in";
     auto* water = world.engine().scenes().FindObjectOfType<WaterController>();
     ASSERT_NE(water, nullptr);
@@ -100,6 +101,36 @@ TEST_F(PondRescueTest, APickupDrivenIntoThePondIsSetBackOnABankFacingAwayAndDriv
         EXPECT_GT(OutOfThePond(driven()->transform().position()), OutOfThePond(setDown) + 4.0f)
             << "driving on takes it away from the pond";
     }
+}
+
+// Street trees hang their crowns low over the kerb; a pickup driving under one passes beneath the leaves,
+// which stop only the chase camera.
+TEST_F(DrivingThroughTownTest, APickupDrivesOnUnderALowTreeCrown) {
+    ASSERT_NE(driven(), nullptr) << "the player got in";
+    // The lowest crown over open ground, with room to drive under it beside its trunk.
+    const engine::SphereCollider* lowest = nullptr;
+    float lowestBottom = 0.0f;
+    for (engine::SphereCollider* crown :
+         world.engine().scenes().FindObjectsOfType<engine::SphereCollider>()) {
+        if (crown->gameObject().name() != "Crown") continue;
+        const float radius = crown->radius() * crown->transform().lossyScale().y;
+        const float bottom = crown->transform().position().y - radius;
+        if (lowest == nullptr || bottom < lowestBottom) {
+            lowest = crown;
+            lowestBottom = bottom;
+        }
+    }
+    ASSERT_NE(lowest, nullptr);
+    ASSERT_LT(lowestBottom, 2.1f) << "low enough to meet the cab";
+    const glm::vec3 trunk = lowest->transform().parent()->position();
+    // Along X, just clear of the trunk: the cab, some 2.3 m high, passes under the crown.
+    const glm::vec3 start{trunk.x - 8.0f, 0.8f, trunk.z + 1.25f};
+    driven()->MoveTo({start, glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0))});
+    world.Step();
+    Throttle(3.0);
+    const glm::vec3 at = driven()->transform().position();
+    EXPECT_GT(at.x, trunk.x + 2.0f) << "it got past the tree at (" << trunk.x << ", " << trunk.z << ")";
+    EXPECT_GT(driven()->transform().up().y, 0.95f) << "on its wheels";
 }
 
 }  // namespace
