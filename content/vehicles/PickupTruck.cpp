@@ -148,7 +148,8 @@ engine::VehicleSettings PickupSettings() {
     settings.suspension.stiffness = 35000.0f;
     settings.suspension.damping = 3000.0f;
     settings.drivetrain.maxTorque = 480.0f;
-    settings.maxSpeed = 30.0f;
+    // Town speed: the blocks are 50 m, and at 30 m/s a player on the keys overshot every turn.
+    settings.maxSpeed = 16.0f;
     return settings;
 }
 
