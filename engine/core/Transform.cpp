@@ -1,9 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -12,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -119,12 +121,27 @@ void Transform::DetachFromParent() {
     MarkWorldDirty();
 }
 
+Transform::ChildArray Transform::NewChildArray(std::size_t capacity) {
+    void* block = SlabPool::Objects().Allocate(sizeof(std::size_t) + capacity * sizeof(Transform*));
+    auto* header = ::new (block) std::size_t(capacity);
+    auto* items = reinterpret_cast<Transform**>(header + 1);
+    std::uninitialized_fill_n(items, capacity, nullptr);
+    return ChildArray(items);
+}
+
+std::size_t Transform::CapacityOf(const ChildArray& items) {
+    return items ? *(reinterpret_cast<const std::size_t*>(items.get()) - 1) : 0;
+}
+
+void Transform::ChildArrayDeleter::operator()(Transform** items) const noexcept {
+    std::size_t* header = reinterpret_cast<std::size_t*>(items) - 1;
+    SlabPool::Objects().Free(header, sizeof(std::size_t) + *header * sizeof(Transform*));
+}
+
 void Transform::InsertChild(std::size_t index, Transform* child) {
-    Transform** const items = m_Children.get();
-    // The array is full when the count is a power of two (or nothing is held); it then doubles.
-    if (m_ChildCount == 0 || std::has_single_bit(m_ChildCount)) {
-        const std::size_t capacity = m_ChildCount == 0 ? 1 : std::size_t{m_ChildCount} * 2;
-        auto grown = std::make_unique_for_overwrite<Transform*[]>(capacity);
+    Transform** items = m_Children.get();
+    if (m_ChildCount == CapacityOf(m_Children)) {
+        ChildArray grown = NewChildArray(m_ChildCount == 0 ? 1 : std::size_t{m_ChildCount} * 2);
         std::copy(items, items + index, grown.get());
         std::copy(items + index, items + m_ChildCount, grown.get() + index + 1);
         m_Children = std::move(grown);

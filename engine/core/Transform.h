@@ -90,6 +90,15 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
 
+    // The children's array is a block of the objects' pool headed by its capacity, so the lists of objects
+    // made together lie together as the objects do.
+    struct ChildArrayDeleter {
+        void operator()(Transform** items) const noexcept;
+    };
+    using ChildArray = std::unique_ptr<Transform*[], ChildArrayDeleter>;
+    static ChildArray NewChildArray(std::size_t capacity);
+    static std::size_t CapacityOf(const ChildArray& items);
+
     glm::mat4x3 LocalMatrix() const;
     void DetachFromParent();
     void InsertChild(std::size_t index, Transform* child);
@@ -100,9 +109,8 @@ private:
 
     // What a frame reads of a transform (its children, whether its pose is current, its parent and local
     // pose) fills the cache line after the component's fields, and the world pose the one after that: a frame
-    // that moves objects and reads their poses touches two lines of each. The children's array holds the
-    // count rounded up to a power of two, so it needs no capacity of its own.
-    std::unique_ptr<Transform*[]> m_Children;
+    // that moves objects and reads their poses touches two lines of each.
+    ChildArray m_Children;
     std::uint32_t m_ChildCount = 0;
     mutable bool m_WorldDirty = true;
     Transform* m_Parent = nullptr;

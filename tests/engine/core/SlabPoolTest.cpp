@@ -45,7 +45,9 @@ TEST(SlabPoolTest, BlocksOfASizeLieSideBySideInTheOrderAsked) {
             blocks.push_back(pool.Allocate(c.size));
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             EXPECT_EQ(Address(blocks[i]) % SlabPool::kGranularity, 0u) << "size " << c.size;
-            if (i > 0) EXPECT_EQ(Address(blocks[i]) - Address(blocks[i - 1]), c.stride) << "size " << c.size;
+            if (i > 0) {
+                EXPECT_EQ(Address(blocks[i]) - Address(blocks[i - 1]), c.stride) << "size " << c.size;
+            }
         }
         for (void* block : blocks)
             pool.Free(block, c.size);
