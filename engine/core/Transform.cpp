@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -11,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -31,10 +34,10 @@ std::pair<float, float> CosSin(float radians) {
     sincosf(radians, &sine, &cosine);  // one range reduction for both (glibc and Android's libc have it)
     return {cosine, sine};
 }
-// a * b for two matrices whose last row is (0, 0, 0, 1), as every pose's is: the terms that row would add
-// are zeros and ones, and are left out.
-glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
-    glm::mat4 product;
+// a * b for two poses, each with the last row (0, 0, 0, 1) left out: the terms that row would add are
+// zeros and ones.
+glm::mat4x3 AffineProduct(const glm::mat4x3& a, const glm::mat4x3& b) {
+    glm::mat4x3 product;
     for (int column = 0; column < 3; ++column)
         product[column] = a[0] * b[column].x + a[1] * b[column].y + a[2] * b[column].z;
     product[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
@@ -42,6 +45,9 @@ glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
 }
 
 }  // namespace
+
+static_assert(sizeof(Transform) <= 3 * 64,
+              "a transform fills three cache lines, two of them what a frame reads");
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
     // Yaw, then pitch, then roll (Y X Z), composed from half angles: a fraction of the cost of building the
@@ -88,7 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene& targetScene = parent != nullptr ? parent->gameObject().scene() : gameObject().scene();
     if (parent != nullptr) {
         m_Parent = parent;
-        parent->m_Children.push_back(this);
+        parent->InsertChild(parent->m_ChildCount, this);
     }
     MarkWorldDirty();
     targetScene.AdoptSubtree(gameObject(), parent == nullptr);
@@ -110,9 +116,49 @@ void Transform::DetachFromParent() {
         gameObject().scene().RemoveRoot(gameObject());
         return;
     }
-    std::erase(m_Parent->m_Children, this);
+    m_Parent->RemoveChild(this);
     m_Parent = nullptr;
     MarkWorldDirty();
+}
+
+Transform::ChildArray Transform::NewChildArray(std::size_t capacity) {
+    void* block = SlabPool::Objects().Allocate(sizeof(std::size_t) + capacity * sizeof(Transform*));
+    auto* header = ::new (block) std::size_t(capacity);
+    auto* items = reinterpret_cast<Transform**>(header + 1);
+    std::uninitialized_fill_n(items, capacity, nullptr);
+    return ChildArray(items);
+}
+
+std::size_t Transform::CapacityOf(const ChildArray& items) {
+    return items ? *(reinterpret_cast<const std::size_t*>(items.get()) - 1) : 0;
+}
+
+void Transform::ChildArrayDeleter::operator()(Transform** items) const noexcept {
+    std::size_t* header = reinterpret_cast<std::size_t*>(items) - 1;
+    SlabPool::Objects().Free(header, sizeof(std::size_t) + *header * sizeof(Transform*));
+}
+
+void Transform::InsertChild(std::size_t index, Transform* child) {
+    Transform** items = m_Children.get();
+    if (m_ChildCount == CapacityOf(m_Children)) {
+        ChildArray grown = NewChildArray(m_ChildCount == 0 ? 1 : std::size_t{m_ChildCount} * 2);
+        std::copy(items, items + index, grown.get());
+        std::copy(items + index, items + m_ChildCount, grown.get() + index + 1);
+        m_Children = std::move(grown);
+    } else {
+        std::copy_backward(items + index, items + m_ChildCount, items + m_ChildCount + 1);
+    }
+    m_Children[index] = child;
+    ++m_ChildCount;
+}
+
+void Transform::RemoveChild(const Transform* child) {
+    Transform** const items = m_Children.get();
+    Transform** const end = items + m_ChildCount;
+    Transform** const at = std::find(items, end, child);
+    if (at == end) return;
+    std::copy(at + 1, end, at);
+    if (--m_ChildCount == 0) m_Children.reset();
 }
 
 Transform& Transform::root() {
@@ -136,7 +182,7 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     if (m_Parent == nullptr) return gameObject().scene().RootIndex(gameObject());
-    const std::vector<Transform*>& siblings = m_Parent->m_Children;
+    const std::span<Transform* const> siblings = m_Parent->Children();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
@@ -145,10 +191,9 @@ void Transform::SetSiblingIndex(int index) {
         gameObject().scene().SetRootIndex(gameObject(), index);
         return;
     }
-    std::vector<Transform*>& siblings = m_Parent->m_Children;
-    std::erase(siblings, this);
-    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+    m_Parent->RemoveChild(this);
+    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, m_Parent->childCount()));
+    m_Parent->InsertChild(clamped, this);
 }
 
 void Transform::SetAsLastSibling() {
@@ -158,7 +203,7 @@ void Transform::SetAsLastSibling() {
 Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (Transform* child : m_Children) {
+    for (Transform* child : Children()) {
         if (child->gameObject().name() != head) continue;
         if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
@@ -175,22 +220,21 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     MarkWorldDirty();
 }
 
-glm::mat4 Transform::LocalMatrix() const {
+glm::mat4x3 Transform::LocalMatrix() const {
     // Translation * rotation * scale, written out: the rotation's axes scaled, then the position.
     const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
-    return {glm::vec4(axes[0] * m_LocalScale.x, 0.0f), glm::vec4(axes[1] * m_LocalScale.y, 0.0f),
-            glm::vec4(axes[2] * m_LocalScale.z, 0.0f), glm::vec4(m_LocalPosition, 1.0f)};
+    return {axes[0] * m_LocalScale.x, axes[1] * m_LocalScale.y, axes[2] * m_LocalScale.z, m_LocalPosition};
 }
 
 void Transform::MarkWorldDirty() {
-    if (m_World.dirty) return;
-    m_World.dirty = true;
-    for (Transform* child : m_Children)
+    if (m_WorldDirty) return;
+    m_WorldDirty = true;
+    for (Transform* child : Children())
         child->MarkWorldDirty();
 }
 
 const Transform::WorldPoseCache& Transform::WorldPose() const {
-    if (!m_World.dirty) return m_World;
+    if (!m_WorldDirty) return m_World;
     if (m_Parent == nullptr) {
         m_World.matrix = LocalMatrix();
         m_World.rotation = m_LocalRotation;
@@ -199,13 +243,13 @@ const Transform::WorldPoseCache& Transform::WorldPose() const {
         m_World.matrix = AffineProduct(parent.matrix, LocalMatrix());
         m_World.rotation = parent.rotation * m_LocalRotation;
     }
-    m_World.dirty = false;
+    m_WorldDirty = false;
     return m_World;
 }
 
 glm::vec3 Transform::position() const {
     if (m_Parent == nullptr) return m_LocalPosition;
-    return glm::vec3(WorldPose().matrix[3]);
+    return WorldPose().matrix[3];
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,9 +25,9 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
 
-    int childCount() const { return static_cast<int>(m_Children.size()); }
+    int childCount() const { return static_cast<int>(m_ChildCount); }
     Transform* GetChild(int index) const;
-    std::span<Transform* const> Children() const { return m_Children; }
+    std::span<Transform* const> Children() const { return {m_Children.get(), m_ChildCount}; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -64,7 +66,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const { return WorldPose().matrix; }
+    glm::mat4 localToWorldMatrix() const { return glm::mat4(WorldPose().matrix); }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -82,20 +84,36 @@ private:
     friend class Scene;
     friend class World;
 
+    // A pose's last row is (0, 0, 0, 1), so it is kept without it.
     struct WorldPoseCache {
-        glm::mat4 matrix{1.0f};
+        glm::mat4x3 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        bool dirty = true;
     };
 
-    glm::mat4 LocalMatrix() const;
+    // The children's array is a block of the objects' pool headed by its capacity, so the lists of objects
+    // made together lie together as the objects do.
+    struct ChildArrayDeleter {
+        void operator()(Transform** items) const noexcept;
+    };
+    using ChildArray = std::unique_ptr<Transform*[], ChildArrayDeleter>;
+    static ChildArray NewChildArray(std::size_t capacity);
+    static std::size_t CapacityOf(const ChildArray& items);
+
+    glm::mat4x3 LocalMatrix() const;
     void DetachFromParent();
+    void InsertChild(std::size_t index, Transform* child);
+    void RemoveChild(const Transform* child);
     // A dirty transform's whole subtree is dirty: a pose is only computed after its parent's.
     void MarkWorldDirty();
     const WorldPoseCache& WorldPose() const;
 
+    // What a frame reads of a transform (its children, whether its pose is current, its parent and local
+    // pose) fills the cache line after the component's fields, and the world pose the one after that: a frame
+    // that moves objects and reads their poses touches two lines of each.
+    ChildArray m_Children;
+    std::uint32_t m_ChildCount = 0;
+    mutable bool m_WorldDirty = true;
     Transform* m_Parent = nullptr;
-    std::vector<Transform*> m_Children;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};

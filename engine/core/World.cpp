@@ -14,6 +14,8 @@
 namespace engine {
 
 namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+
 bool RunsBefore(int orderA, std::uint64_t sceneA, int orderB, std::uint64_t sceneB) {
     return orderA != orderB ? orderA < orderB : sceneA < sceneB;
 }
@@ -199,6 +201,9 @@ void World::ForEachActive(Pass pass, std::uint8_t skippedHooks) {
     // Entries stay where they are during a pass: what is added waits in m_PendingActive, and what is
     // removed only loses its component.
     for (std::size_t i = 0; i < m_Active.size(); ++i) {
+        // The components lie apart from the list: ask for one a few calls ahead, so that in a large scene
+        // its memory is on its way while the ones before it run.
+        if (i + kPrefetchAhead < m_Active.size()) __builtin_prefetch(m_Active[i + kPrefetchAhead].component);
         if ((m_Active[i].unusedHooks & skippedHooks) != 0) continue;
         Component* component = m_Active[i].component;
         if (component == nullptr || !component->m_Started) continue;

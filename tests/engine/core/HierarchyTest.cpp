@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
@@ -151,6 +153,52 @@ TEST_F(HierarchyTest, SiblingOrderAndFindByPath) {
     EXPECT_NE(root.transform().Find("b/leaf"), nullptr);
     EXPECT_EQ(root.transform().Find("leaf"), nullptr) << "Find looks at direct children only";
     EXPECT_EQ(root.transform().Find("a/leaf"), nullptr);
+}
+
+// Many children, so the list grows past several sizes, moved and removed from its ends and middle.
+TEST_F(HierarchyTest, ChildOrderFollowsEveryAdditionMoveAndRemoval) {
+    Transform& root = world.Create("root").transform();
+    std::vector<Transform*> expected;
+    const auto expectOrder = [&](const char* after) {
+        EXPECT_EQ(root.childCount(), static_cast<int>(expected.size())) << after;
+        EXPECT_THAT(std::vector<Transform*>(root.Children().begin(), root.Children().end()),
+                    testing::ElementsAreArray(expected))
+            << after;
+    };
+    for (int i = 0; i < 9; ++i)
+        expected.push_back(&world.Create("child" + std::to_string(i), &root).transform());
+    expectOrder("added");
+
+    struct Move {
+        int from;
+        int to;
+    };
+    for (const Move move : {Move{8, 0}, Move{0, 8}, Move{3, 5}, Move{4, -1}, Move{2, 100}, Move{5, 5}}) {
+        Transform* moved = expected[static_cast<std::size_t>(move.from)];
+        moved->SetSiblingIndex(move.to);
+        expected.erase(expected.begin() + move.from);
+        const int clamped = std::clamp(move.to, 0, static_cast<int>(expected.size()));
+        expected.insert(expected.begin() + clamped, moved);
+        expectOrder(("moved " + std::to_string(move.from) + " to " + std::to_string(move.to)).c_str());
+    }
+
+    expected.front()->SetParent(nullptr);
+    expected.erase(expected.begin());
+    world.engine().world().DestroyImmediate(expected.back()->gameObject());
+    expected.pop_back();
+    world.engine().world().DestroyImmediate(expected[3]->gameObject());
+    expected.erase(expected.begin() + 3);
+    expectOrder("removed the first, the last and one between");
+
+    while (!expected.empty()) {
+        expected.back()->SetParent(nullptr);
+        expected.pop_back();
+    }
+    expectOrder("removed all");
+    EXPECT_EQ(root.GetChild(0), nullptr);
+    expected.push_back(&world.Create("again", &root).transform());
+    expectOrder("added again");
+    EXPECT_EQ(root.Find("again"), expected.front());
 }
 
 TEST_F(HierarchyTest, ReparentingIntoOwnSubtreeIsIgnored) {
