@@ -37,6 +37,9 @@ constexpr std::array<glm::vec4, 4> kRoofs = {Rgb(150, 70, 58), Rgb(86, 92, 104),
                                              Rgb(70, 110, 100)};
 constexpr std::array<glm::vec4, 5> kAwnings = {Rgb(200, 60, 56), Rgb(46, 120, 170), Rgb(60, 150, 90),
                                                Rgb(230, 170, 40), Rgb(140, 70, 150)};
+// The side of the squares the buildings are baked in, in metres: about a block's side.
+constexpr float kBakedSquare = 25.0f;
+
 constexpr glm::vec4 kGlass = Rgb(58, 82, 110);
 // How far frames, glass and doors stand proud of a wall at most.
 constexpr float kDetailDepth = 0.15f;
@@ -79,12 +82,12 @@ private:
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(m_Random); }
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
 
-    // One baked mesh per quarter of the town, so what is behind the camera is not drawn.
+    // One baked mesh per square of the town's grid: what is out of view is not drawn, and the squares are
+    // drawn nearest first, so nearer fronts hide farther ones from the depth test before they are shaded.
     MeshBaker& BakerAt(const glm::vec3& at) {
-        const bool inTown = std::abs(at.x) < kRingEnd && std::abs(at.z) < kRingEnd;
-        std::string name = std::string(inTown ? "Buildings " : "Outskirts ") +
-                           (at.z >= 0 ? "North" : "South") + (at.x >= 0 ? "East" : "West");
-        return m_Bakers[name];
+        const int column = static_cast<int>(std::floor(at.x / kBakedSquare));
+        const int row = static_cast<int>(std::floor(at.z / kBakedSquare));
+        return m_Bakers["Buildings " + std::to_string(column) + "," + std::to_string(row)];
     }
 
     void Building(const glm::vec3& front, float yaw, float width, float depth, Style style) {

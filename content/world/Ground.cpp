@@ -8,6 +8,7 @@
 #include "content/world/TownKit.h"
 #include "content/world/TownLayout.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 
 namespace content {
 
@@ -20,6 +21,8 @@ struct Area {
     bool Empty() const { return x1 - x0 < 0.01f || z1 - z0 < 0.01f; }
     bool Contains(float x, float z) const { return x > x0 && x < x1 && z > z0 && z < z1; }
 };
+
+constexpr int kGroundQueue = engine::Material::kGeometryQueue + 450;
 
 constexpr glm::vec4 kAsphalt = Rgb(74, 78, 84);
 constexpr glm::vec4 kPavement = Rgb(184, 180, 172);
@@ -98,16 +101,25 @@ public:
         Slab(holes[2], 0.0f, kAsphalt, roadBaker);
         LotLines(roadBaker);
         Slab(holes[0], kPondBottom, kPondBed, roadBaker);
-        m_Kit.Drawn("Roads", &m_Root, roadBaker.Bake("Roads"), m_Kit.painted(), glm::vec3(0.0f));
+        const std::shared_ptr<engine::Material> ground = GroundMaterial();
+        m_Kit.Drawn("Roads", &m_Root, roadBaker.Bake("Roads"), ground, glm::vec3(0.0f));
 
         MeshBaker blockBaker;
         Blocks(roads, holes, blockBaker);
         Surroundings(blockBaker);
-        m_Kit.Drawn("Blocks", &m_Root, blockBaker.Bake("Blocks"), m_Kit.painted(), glm::vec3(0.0f));
+        m_Kit.Drawn("Blocks", &m_Root, blockBaker.Bake("Blocks"), ground, glm::vec3(0.0f));
         Fence();
     }
 
 private:
+    // Painted like the rest of the town, but drawn after every opaque thing standing on it: the ground hides
+    // nothing, and what stands in front of it spares its hidden pixels the shading.
+    std::shared_ptr<engine::Material> GroundMaterial() {
+        std::shared_ptr<engine::Material> ground = m_Kit.Material("Ground", glm::vec4(1.0f));
+        ground->SetRenderQueue(kGroundQueue);
+        return ground;
+    }
+
     static bool IsRoad(const std::vector<Area>& roads, float x, float z) {
         return std::any_of(roads.begin(), roads.end(), [&](const Area& r) { return r.Contains(x, z); });
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/auction/AuctionCameraControl.h"
 #include "game/auction/AuctionPoint.h"
@@ -150,6 +152,31 @@ TEST_F(TownTest, TheTownBuildsAndRunsWithoutComplaint) {
     for (const auto& line : world.logs().Lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
+}
+
+// The ground hides nothing, so it draws after every opaque thing standing on it: the pixels of it those hide
+// are then never shaded.
+TEST_F(TownTest, TheGroundDrawsAfterEverythingOpaqueStandingOnIt) {
+    world.Step(2);
+    const engine::FramePlan& plan = world.engine().renderer().lastFrame();
+    ASSERT_FALSE(plan.views.empty());
+    const std::vector<engine::DrawItem>& items = plan.views.back().items;
+    const auto isGround = [](const engine::DrawItem& item) {
+        const std::string& name = item.renderer->gameObject().name();
+        return name == "Roads" || name == "Blocks";
+    };
+    const auto firstGround = std::find_if(items.begin(), items.end(), isGround);
+    ASSERT_NE(firstGround, items.end()) << "the ground is in view";
+    std::size_t opaqueBefore = 0;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (item->material->transparent() || isGround(*item)) continue;
+        if (item < firstGround) {
+            ++opaqueBefore;
+        } else {
+            ADD_FAILURE() << item->renderer->gameObject().name() << " draws after the ground";
+        }
+    }
+    EXPECT_GT(opaqueBefore, 10u) << "buildings, street furniture and the player's view draw first";
 }
 
 TEST_F(TownTest, ThePlayerHasItsBodyAsThirdChildWithTheRigAttached) {
