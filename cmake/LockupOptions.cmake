@@ -1,6 +1,11 @@
 # Compile options shared by every target of the project.
 add_library(lockup_options INTERFACE)
 target_compile_options(lockup_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12's optimiser reports a string literal added to a std::string as an overlapping memcpy (GCC bug 105651,
+# mended in GCC 13): in an optimised build every "text" + std::string(...) may warn, though nothing overlaps.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(lockup_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 target_include_directories(lockup_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lockup_options INTERFACE
     LOCKUP_VERSION="${PROJECT_VERSION}"

@@ -68,7 +68,7 @@ StepOutcome EarnCoinsStep::Look(BotContext& context, int coins) {
     }
     if (!m_RowsSeenAt) m_RowsSeenAt = context.now();
     if (const std::optional<std::size_t> pick = CheapestAffordableRow(rows, coins)) {
-        return StepOutcome::Done(std::to_string(coins) + " coins cover the opening price of " +
+        return StepOutcome::Done(std::to_string(coins) + " coins cover the sign-in and a first bid at " +
                                  rows[*pick].title);
     }
     if (context.now() - *m_RowsSeenAt < kAffordWait) return StepOutcome::Running();
@@ -78,6 +78,10 @@ StepOutcome EarnCoinsStep::Look(BotContext& context, int coins) {
         m_Reward = FirstNumber(m_ButtonLabel);
     }
     if (button == nullptr || !m_Reward || IsCoolingDown(*button)) {
+        // The cash popup opens only from a row whose sign-in the coins do not cover; while every sign-in is
+        // payable (and none leaves enough to bid), the HUD's video is the one to wait for.
+        if (button != nullptr && m_Reward && !CheapestUncoveredRow(rows, coins))
+            return StepOutcome::Running();
         return StepOutcome::Done("short of coins with " + std::to_string(coins) +
                                  " and no video on the HUD to be had: the cash popup is next");
     }

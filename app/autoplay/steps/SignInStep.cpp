@@ -11,15 +11,29 @@
 
 namespace app::autoplay {
 
-std::optional<std::size_t> CheapestAffordableRow(const std::vector<CatalogueRow>& rows, int coins) {
+namespace {
+
+// The cheapest unsigned row whose opening price `takes` (the first of equal ones).
+template <class Takes>
+std::optional<std::size_t> CheapestSignInRow(const std::vector<CatalogueRow>& rows, Takes takes) {
     std::optional<std::size_t> cheapest;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CatalogueRow& row = rows[i];
         if (row.button == nullptr || !EqualsIgnoringCase(row.buttonLabel, SignInStep::kSignIn)) continue;
-        if (!row.openingPrice || *row.openingPrice > coins) continue;
+        if (!row.openingPrice || !takes(*row.openingPrice)) continue;
         if (!cheapest || *row.openingPrice < *rows[*cheapest].openingPrice) cheapest = i;
     }
     return cheapest;
+}
+
+}  // namespace
+
+std::optional<std::size_t> CheapestAffordableRow(const std::vector<CatalogueRow>& rows, int coins) {
+    return CheapestSignInRow(rows, [coins](int price) { return price <= coins - price; });
+}
+
+std::optional<std::size_t> CheapestUncoveredRow(const std::vector<CatalogueRow>& rows, int coins) {
+    return CheapestSignInRow(rows, [coins](int price) { return price > coins; });
 }
 
 StepOutcome SignInStep::Update(BotContext& context) {
@@ -119,8 +133,8 @@ bool SignInStep::GetCoinsFromTheCashPopup(BotContext& context, const std::vector
     if (m_ClosedEmptyPopup && context.now() - *m_ClosedEmptyPopup < kPopupWait) return true;
     // The popup opens in the frames after the tap.
     if (m_AskedForCash) return context.now() - *m_AskedForCash < kPopupWait;
-    // The cheapest row, which the coins do not cover, opens the cash popup.
-    const std::optional<std::size_t> cheapest = CheapestAffordableRow(rows, std::numeric_limits<int>::max());
+    // A row whose sign-in the coins do not cover opens the cash popup; one they cover would sign in.
+    const std::optional<std::size_t> cheapest = CheapestUncoveredRow(rows, coins);
     if (!cheapest) return false;
     if (m_Tap.Tap(context, rows[*cheapest].button)) m_AskedForCash = context.now();
     return true;

@@ -58,8 +58,11 @@ private:
 // cover none of its rows only once the rows have shown this long.
 inline constexpr double kAffordWait = 3.0;
 
-// The row to sign in to: the cheapest unsigned one whose opening price the coins cover (the first of equal
-// ones); nothing when none is affordable.
+// The row to sign in to: the cheapest unsigned one whose opening price the coins cover twice, the sign-in and
+// then a first bid at that price, without which the auction cannot be won (the first of equal ones); nothing
+// when none is affordable.
 std::optional<std::size_t> CheapestAffordableRow(const std::vector<CatalogueRow>& rows, int coins);
+// The cheapest unsigned row whose sign-in the coins do not cover: a tap on it opens the cash popup.
+std::optional<std::size_t> CheapestUncoveredRow(const std::vector<CatalogueRow>& rows, int coins);
 
 }  // namespace app::autoplay

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/autoplay/BiddingStrategy.h"
 #include "app/autoplay/GameObserver.h"
 #include "app/autoplay/steps/BidStep.h"
@@ -92,11 +94,16 @@ TEST(SignInChoiceTest, TheCheapestUnsignedAuctionTheCoinsCoverIsChosen) {
         {"Mid", 120, "sign in", button},
     };
     EXPECT_EQ(app::autoplay::CheapestAffordableRow(rows, 500), 2u);
-    EXPECT_EQ(app::autoplay::CheapestAffordableRow(rows, 35), 2u);
-    EXPECT_EQ(app::autoplay::CheapestAffordableRow(rows, 34), std::nullopt);
+    // The sign-in and a first bid at the opening price.
+    EXPECT_EQ(app::autoplay::CheapestAffordableRow(rows, 70), 2u);
+    EXPECT_EQ(app::autoplay::CheapestAffordableRow(rows, 69), std::nullopt);
     const std::vector<CatalogueRow> expensive{{"Mid", 120, "SIGN IN", button},
                                               {"Dear", 600, "SIGN IN", button}};
     EXPECT_EQ(app::autoplay::CheapestAffordableRow(expensive, 500), 0u);
+    // With 409 coins a sign-in at 326 leaves 83, which cannot bid: coins are earned first.
+    const std::vector<CatalogueRow> left{{"Contractor Bay", 326, "SIGN IN", button}};
+    EXPECT_EQ(app::autoplay::CheapestAffordableRow(left, 409), std::nullopt);
+    EXPECT_EQ(app::autoplay::CheapestAffordableRow(left, std::numeric_limits<int>::max()), 0u);
 }
 
 }  // namespace
