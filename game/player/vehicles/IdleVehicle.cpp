@@ -4,8 +4,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/Key.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -32,12 +30,6 @@ engine::ui::Button* EnterButton() {
 
 void IdleVehicle::Start() {
     VehicleManager::Instance().idleVehicle = this;
-}
-
-void IdleVehicle::Update() {
-    if (!isListenerAdded || !engine::Engine::Get().input().GetKeyDown(engine::Key::E)) return;
-    const engine::GameObject* enter = PopupManager::Instance().enterCar.Get();
-    if (enter != nullptr && enter->activeInHierarchy()) CreateVehicle();
 }
 
 void IdleVehicle::Receiver(engine::GameObject& /*interactive*/) {}

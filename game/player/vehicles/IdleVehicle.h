@@ -46,6 +46,4 @@ public:
 
 protected:
     void Start() override;
-    // E gets in while the enter button is offered, as it gets out at the wheel.
-    void Update() override;
 };

@@ -43,12 +43,17 @@ void VehicleManager::Start() {
     if (!vehicleRegistry().playerVehicle()) ShowChaseCamera(nullptr);
 }
 
+// E is the key of the enter and exit buttons: at the wheel it gets out, on foot it presses the enter button
+// while the button is offered (it calls the vehicle looked at).
 void VehicleManager::Update() {
-    engine::Engine& engine = engine::Engine::Get();
-    if (vehicleRegistry().playerVehicle() != nullptr && engine.time().frameCount() != m_EnteredOnFrame &&
-        engine.input().GetKeyDown(engine::Key::E)) {
+    if (!engine::Engine::Get().input().GetKeyDown(engine::Key::E)) return;
+    if (vehicleRegistry().playerVehicle() != nullptr) {
         ExitVehicle();
+        return;
     }
+    engine::GameObject* enter = PopupManager::Instance().enterCar.Get();
+    if (enter == nullptr || !enter->activeInHierarchy()) return;
+    if (auto* button = enter->GetComponent<engine::ui::Button>()) button->Press();
 }
 
 void VehicleManager::OnDestroy() {
@@ -67,7 +72,6 @@ void VehicleManager::SelectVehicle(engine::Transform& reffVehicle) {
     engine::VehicleController* vehicle = vehicleRegistry().SpawnPlayerVehicle(
         DriveableTemplatePath(reffVehicle.gameObject().name()), reffVehicle.gameObject().scene(), pose);
     if (vehicle == nullptr) return;  // the registry has said why
-    m_EnteredOnFrame = engine::Engine::Get().time().frameCount();
     vehicle->SetInputSource(m_DriverInput);
     vehicle->SetCanControl(true);
     vehicle->SetEngineRunning(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +85,4 @@ private:
     std::unique_ptr<engine::VehicleRegistry> m_Vehicles;
     std::shared_ptr<DriverInput> m_DriverInput;
     bool m_Subscribed = false;
-    // E both gets in and gets out: the press that got the player in must not get them out again.
-    std::uint64_t m_EnteredOnFrame = 0;
 };
