@@ -75,8 +75,8 @@ void BuildLevelBadge(RectTransform& root) {
     RectOf(level).StretchToParent();
 }
 // What to do next, on a pill under the clock; hidden while there is nothing to say.
-RectTransform& BuildNextStepHint(RectTransform& root) {
-    engine::ui::Image& pill = engine::ui::MakeImage(root, "Next Step", kPillColor, {900.0f, 76.0f});
+RectTransform& BuildNextStepHint(RectTransform& root, RectTransform& group) {
+    engine::ui::Image& pill = engine::ui::MakeImage(group, "Next Step", kPillColor, {900.0f, 76.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
     PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -kTopLinesMargin});
@@ -89,8 +89,8 @@ RectTransform& BuildNextStepHint(RectTransform& root) {
     return RectOf(pill);
 }
 // How far the way-marker's destination is, on a pill under the next-step line.
-RectTransform& BuildRouteDistance(RectTransform& root) {
-    engine::ui::Image& pill = engine::ui::MakeImage(root, "Route Distance", kPillColor, {600.0f, 64.0f});
+RectTransform& BuildRouteDistance(RectTransform& root, RectTransform& group) {
+    engine::ui::Image& pill = engine::ui::MakeImage(group, "Route Distance", kPillColor, {600.0f, 64.0f});
     UseSprite(pill, false);
     pill.SetRaycastTarget(false);
     PlaceAt(RectOf(pill), {0.5f, 1.0f}, {0.0f, -kTopLinesMargin});
@@ -127,8 +127,11 @@ engine::ui::RectTransform& BuildGameHud(engine::Scene& scene) {
 
     BuildCounter(root);
     BuildLevelBadge(root);
-    RectTransform& nextStep = BuildNextStepHint(root);
-    RectTransform& distance = BuildRouteDistance(root);
+    // The guide's lines hang in one group, so a screen over the top middle (the title) can hide them.
+    RectTransform& guideLines = engine::ui::CreateElement(scene, kGuideLinesName, &root.transform());
+    guideLines.StretchToParent();
+    RectTransform& nextStep = BuildNextStepHint(root, guideLines);
+    RectTransform& distance = BuildRouteDistance(root, guideLines);
     // After the lines' own components, so it places them once they have shown or hidden themselves.
     auto& topLines = root.gameObject().AddComponent<GuideLinesLayout>();
     topLines.top = kTopLinesMargin;

@@ -20,6 +20,9 @@ void RegisterHudTemplates(engine::Engine& engine);
 // The full-screen touch area of the HUD, which takes drags that no control takes.
 inline constexpr const char* kHudTouchAreaName = "Input";
 
+// The group of the guide's lines at the top middle (the next step, the way's distance).
+inline constexpr const char* kGuideLinesName = "Guide Lines";
+
 // The level badge's place in the HUD's top-left corner (canvas units from that corner). A screen that puts a
 // button there gives it this place, so the button covers the badge whole.
 inline constexpr glm::vec2 kLevelBadgeSize{280.0f, 96.0f};

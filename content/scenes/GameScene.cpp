@@ -43,6 +43,7 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
+#include "game/common/HiddenUnderPanels.h"
 #include "game/common/InputSystem.h"
 #include "game/common/PlayerManager.h"
 #include "game/common/PopupManager.h"
@@ -54,7 +55,6 @@
 #include "game/guide/RouteGuide.h"
 #include "game/guide/tasks/TaskUI.h"
 #include "game/player/StartingGrant.h"
-#include "game/player/ThumbStickHider.h"
 #include "game/player/tools/ToolScreen.h"
 #include "game/shop/GameTimer.h"
 #include "game/shop/ShopScreen.h"
@@ -263,8 +263,9 @@ TownSites BuildWorld(engine::Scene& scene, AuctionManager& auctions) {
 // The game's panels over the town: the HUD's clock, catalogue button, on-foot controls (thumb stick, tools,
 // crosshair), driving controls and the interactions panel; above them the catalogue, auction and shop
 // screens.
-void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameManagers& game,
-                        platform::ads::AdScreen& adScreen, int rewardCoins) {
+engine::ui::RectTransform& BuildGameInterface(engine::Scene& scene, const TownSites& town,
+                                              const GameManagers& game, platform::ads::AdScreen& adScreen,
+                                              int rewardCoins) {
     PopupManager& popups = game.popups;
     engine::ui::RectTransform& hud = BuildGameHud(scene);
     hud.gameObject().AddComponent<KeepClearOfBanner>().adScreen = &adScreen;
@@ -332,10 +333,20 @@ void BuildGameInterface(engine::Scene& scene, const TownSites& town, const GameM
     popups.auctionUi = &BuildAuctionUi(safeScreens);
     popups.shopScreen = &BuildShopScreen(safeScreens);
 
-    auto& stickHider = hud.gameObject().AddComponent<ThumbStickHider>();
-    stickHider.stick = stick;
+    auto& stickHider = hud.gameObject().AddComponent<HiddenUnderPanels>();
+    stickHider.hidden = stick;
     stickHider.panels = {&popups.auctionScreen->gameObject(), popups.auctionUi->startScreen,
                          &popups.shopScreen->gameObject(), tools.toolContainer};
+    return hud;
+}
+
+// The title screen's name stands where the guide's lines hang: they show once play starts.
+void HideGuideLinesUnder(engine::ui::RectTransform& hud, engine::Ref<engine::GameObject> welcome) {
+    engine::Transform* lines = engine::ui::FindDeepChild(hud, kGuideLinesName);
+    if (lines == nullptr) return;
+    auto& hider = hud.gameObject().AddComponent<HiddenUnderPanels>();
+    hider.hidden = &lines->gameObject();
+    hider.panels = {welcome};
 }
 
 // The tutorial, over the interface it talks to; a tutorial file that cannot be read leaves the game without
@@ -405,9 +416,10 @@ void BuildGameScene(engine::Scene& scene) {
     BuildForcedAd(scene);
     BuildBannerBackground(scene);
     const int rewardCoins = RewardCoinsFor(game.auctions);
-    BuildGameInterface(scene, town, game, adScreen, rewardCoins);
+    engine::ui::RectTransform& hud = BuildGameInterface(scene, town, game, adScreen, rewardCoins);
     const engine::Ref<engine::GameObject> welcome =
         BuildMenus(scene, game.popups, rewardCoins, promotion, adScreen);
+    HideGuideLinesUnder(hud, welcome);
     BuildGuide(scene, game.popups, welcome);
     BuildFadeImage(scene);
 }

@@ -70,16 +70,23 @@ engine::FollowCamera& BuildChaseCamera(engine::Scene& scene, engine::Transform& 
 
 // A flat arrow that points the way while a path is set, hung over the cab of the vehicle the chase camera
 // follows: lower down, the pickup itself hid it whenever it pointed back. It rides under the chase camera
-// so it shows only at the wheel.
+// so it shows only at the wheel, and turns on a card tipped up towards the camera, so straight ahead reads
+// as an arrow up the screen, not as a sliver seen edge on.
 DirectionalArrow& BuildDrivingArrow(engine::Scene& scene, engine::FollowCamera& chaseCamera) {
+    constexpr float kTiltTowardsCamera = 55.0f;
     engine::GameObject& arrow = scene.CreateGameObject("VehicleArrow", &chaseCamera.transform());
     arrow.transform().SetLocalScale(glm::vec3(1.5f));
     arrow.AddComponent<HoverOverChaseTarget>().chase = chaseCamera;
     Shape(scene, "Shaft", arrow.transform(), engine::MakeBox({0.18f, 0.06f, 0.6f}), kArrowColor,
           {0.0f, 0.0f, -0.2f}, {0.0f, 0.0f, 0.0f});
-    Shape(scene, "Head", arrow.transform(), engine::MakeCone(0.25f, 0.4f, 8), kArrowColor, {0.0f, 0.0f, 0.3f},
-          {90.0f, 0.0f, 0.0f});
+    // A flat head: a round one would show as a disc whenever the arrow points at or away from the camera.
+    Shape(scene, "Head", arrow.transform(), engine::MakeCone(0.3f, 0.4f, 8), kArrowColor, {0.0f, 0.0f, 0.3f},
+          {90.0f, 0.0f, 0.0f})
+        .transform()
+        .SetLocalScale({1.0f, 1.0f, 0.25f});
     auto& pointer = arrow.AddComponent<DirectionalArrow>();
+    pointer.viewer = &chaseCamera.transform();
+    pointer.tiltDegrees = kTiltTowardsCamera;
     arrow.SetActive(false);
     return pointer;
 }

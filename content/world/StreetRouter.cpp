@@ -137,9 +137,16 @@ std::vector<glm::vec3> StreetWaypoints(const StreetGraph& graph, const glm::vec3
     if (StreetNode* arrival = ArrivalNode(graph, goal)) {
         to.point = arrival->transform().position();
         to.ends[0] = arrival;
-        // Nearer the goal than its node is, the walker is in its forecourt already: straight in, not back
-        // out to the street first.
-        if (LevelDistance(start, goal) < LevelDistance(to.point, goal)) return {};
+        // In the destination's forecourt (nearer its arrival point than the street node is), or past it
+        // and off the streets on the way to the goal, the walker goes straight in, not back out to the
+        // street first. A street behind the site can pass nearer the goal than the node does: from there
+        // the way goes round, never through the buildings.
+        const float wayIn = LevelDistance(to.point, arrival->arrivalPoint);
+        const bool onStreet =
+            LevelDistance(start, from->point) < std::max(graph.streetHalfWidth, kReachedMetres);
+        if (LevelDistance(start, arrival->arrivalPoint) < wayIn ||
+            (!onStreet && LevelDistance(start, goal) < LevelDistance(arrival->arrivalPoint, goal)))
+            return {};
     } else if (const std::optional<StreetFoot> foot = FootOnStreets(graph, goal)) {
         to = *foot;
     } else {

@@ -53,12 +53,12 @@ inline constexpr float kShopForecourtDepth = 9.0f;
 inline constexpr float kShopForecourtWidth = 12.0f;
 
 // The parking lot at road level off the middle east-west street, in the park's corner; the pickup stands
-// nose in, its load bed towards the street.
+// backed in, its nose towards the street, so a new driver leaves the lot straight ahead.
 inline constexpr Frontage kParking = {"ParkingSpot", {-19.0f, 0.0f, -8.0f}, {0, 0, 1}};
 inline constexpr glm::vec3 kParkingLotMin{-27.0f, 0.0f, -21.0f};
 inline constexpr glm::vec3 kParkingLotMax{-11.0f, 0.0f, -5.0f};
 inline constexpr glm::vec3 kParkingSpot{-19.0f, 0.0f, -14.0f};
-inline constexpr float kParkingYaw = 180.0f;
+inline constexpr float kParkingYaw = 0.0f;
 
 // The player starts at the lot's entrance beside the pickup, looking towards the middle crossing; the street
 // is straight ahead.

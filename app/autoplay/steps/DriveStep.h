@@ -12,10 +12,9 @@ namespace app::autoplay {
 
 // Drives the vehicle at the wheel along the streets to the street node in front of a destination and stops
 // there: W for gas, S to brake (and to reverse from a standstill), A and D to steer. A waypoint behind and
-// not far (the pickup stands nose in at its parking place, and leaves a site facing on past it) is reached
-// backwards, as a U-turn on a narrow street runs into the kerbs. When the vehicle makes no headway it
-// backs off and tries again. At a site it stops past the street node, leaving the way from the node to
-// the tailgate free to walk.
+// not far (the pickup leaves a site facing on past it) is reached backwards, as a U-turn on a narrow street
+// runs into the kerbs. When the vehicle makes no headway it backs off and tries again. At a site it stops
+// past the street node, leaving the way from the node to the tailgate free to walk.
 class DriveStep : public AutoplayStep {
 public:
     // A named destination ("Pawn Shop"), or with an empty name the site where the won unit's items lie.

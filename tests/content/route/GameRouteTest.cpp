@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPanel.h"
@@ -39,6 +40,14 @@ protected:
         if (scenes.FindObjectOfType<RouteGuide>() == nullptr) {
             scenes.GetActiveScene()->CreateGameObject("RouteGuide").AddComponent<RouteGuide>();
         }
+        world.Step();
+    }
+
+    // The tap on the title screen that starts play.
+    void TapToStart() {
+        auto* tapArea = static_cast<engine::ui::RectTransform*>(world.FindInActiveScene("Tap To Start"));
+        ASSERT_NE(tapArea, nullptr);
+        world.ClickAt(tapArea->ScreenRect().center());
         world.Step();
     }
 
@@ -77,6 +86,9 @@ TEST_F(GameRouteTest, AfterSignInTheArrowAndTheMarkerShowTheWayToTheSiteUntilThe
     EXPECT_GE(*path.wayLength, std::hypot(straight.x, straight.z) - 1e-3f);
     engine::Transform* distance = world.FindInActiveScene("Route Distance Text");
     ASSERT_NE(distance, nullptr);
+    EXPECT_FALSE(distance->gameObject().activeInHierarchy())
+        << "the title screen's name stands where the guide's lines hang: they wait for play";
+    TapToStart();
     EXPECT_TRUE(distance->gameObject().activeInHierarchy());
     EXPECT_EQ(distance->gameObject().GetComponent<engine::ui::Text>()->text(),
               RouteDistance::Describe(auction.signInDetails.placeName, *path.wayLength))

@@ -150,6 +150,9 @@ TEST_F(StreetWaypointsTest, TheWayGoesInFromTheDestinationsOwnNode) {
               "from the first street to the unit's contents, in through the site");
     ExpectWay(content::StreetWaypoints(*graph, {45, 0, 21}, contents), {},
               "from the forecourt, straight on to the contents");
+    ExpectWay(content::StreetWaypoints(*graph, {40, 0, 34}, contents),
+              {d.transform().position(), a, b, c, {50, 0, 20}},
+              "from the street behind, nearer the contents than the site's node, round to the site");
 }
 
 TEST_F(StreetWaypointsTest, TheWayLengthRunsThroughTheWaypointsToTheTarget) {
