@@ -76,7 +76,10 @@ DirectionalArrow& BuildDrivingArrow(engine::Scene& scene, engine::FollowCamera& 
     constexpr float kTiltTowardsCamera = 55.0f;
     engine::GameObject& arrow = scene.CreateGameObject("VehicleArrow", &chaseCamera.transform());
     arrow.transform().SetLocalScale(glm::vec3(1.5f));
-    arrow.AddComponent<HoverOverChaseTarget>().chase = chaseCamera;
+    auto& hover = arrow.AddComponent<HoverOverChaseTarget>();
+    hover.chase = chaseCamera;
+    // Low enough that the tipped-up head stays under the guide's lines at the top of the screen.
+    hover.height = 1.9f;
     Shape(scene, "Shaft", arrow.transform(), engine::MakeBox({0.18f, 0.06f, 0.6f}), kArrowColor,
           {0.0f, 0.0f, -0.2f}, {0.0f, 0.0f, 0.0f});
     // A flat head: a round one would show as a disc whenever the arrow points at or away from the camera.

@@ -6,7 +6,7 @@
 
 // A line on the HUD that tells the player what to do after each step of the loop: fetch the pickup and
 // load the won items, then drive them to the pawn shop. It reads the game's state twice a second and hides
-// while there is nothing to say or a screen of the loop is open.
+// while there is nothing to say, a screen of the loop is open or the tutorial's tip says what to do.
 class NextStepHint : public engine::Component {
 public:
     static constexpr double kPollSeconds = 0.5;

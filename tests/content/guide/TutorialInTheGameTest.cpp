@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "engine/core/Scene.h"
@@ -72,27 +74,36 @@ TEST_F(TutorialInTheGameTest, AStoredSignInSkipsTheTipToSignIn) {
 }
 
 // The tip, what to do next and the way's distance share the top middle of the screen: each reads whole.
-TEST_F(TutorialInTheGameTest, TheTipTheNextStepAndTheDistanceStackWithoutCoveringEachOther) {
+TEST_F(TutorialInTheGameTest, TheTipOrTheNextStepAndTheDistanceStackWithoutCoveringEachOther) {
     ASSERT_NO_FATAL_FAILURE(TapToStart());
     // A won unit waits to be loaded: the next step says so and the way leads to the pickup.
     SaleLedger::Instance().RecordPurchase(90);
-    PopupManager::Instance().interactions->ShowGameGuide("Look at an item and tap to pick it up", true);
+    GameInteractions& interactions = *PopupManager::Instance().interactions;
+    interactions.ShowGameGuide("Look at an item and tap to pick it up", true);
     world.StepSeconds(1.0);
     const engine::Transform* tip = Tip().transform().parent();
     const engine::Transform* nextStep = world.FindInActiveScene("Next Step");
     const engine::Transform* distance = world.FindInActiveScene("Route Distance");
     ASSERT_NE(nextStep, nullptr);
     ASSERT_NE(distance, nullptr);
-    const engine::Transform* lines[] = {tip, nextStep, distance};
-    for (const engine::Transform* line : lines)
-        ASSERT_TRUE(line->gameObject().activeInHierarchy()) << line->gameObject().name();
-    for (int upper = 0; upper < 2; ++upper) {
-        const engine::ui::Rect above = RectOf(*lines[upper]);
-        const engine::ui::Rect below = RectOf(*lines[upper + 1]);
-        // Screen rectangles grow upwards: the lower line ends before the upper one begins.
-        EXPECT_LT(below.yMax(), above.y)
-            << lines[upper + 1]->gameObject().name() << " under " << lines[upper]->gameObject().name();
-    }
+    const auto expectStacked = [&](std::initializer_list<const engine::Transform*> shown, const char* when) {
+        const std::vector<const engine::Transform*> lines(shown);
+        for (const engine::Transform* line : lines)
+            ASSERT_TRUE(line->gameObject().activeInHierarchy()) << line->gameObject().name() << " " << when;
+        for (std::size_t upper = 0; upper + 1 < lines.size(); ++upper) {
+            const engine::ui::Rect above = RectOf(*lines[upper]);
+            const engine::ui::Rect below = RectOf(*lines[upper + 1]);
+            // Screen rectangles grow upwards: the lower line ends before the upper one begins.
+            EXPECT_LT(below.yMax(), above.y) << lines[upper + 1]->gameObject().name() << " under "
+                                             << lines[upper]->gameObject().name() << " " << when;
+        }
+    };
+    expectStacked({tip, distance}, "while the tip shows");
+    EXPECT_FALSE(nextStep->gameObject().activeInHierarchy()) << "the tip already says what to do";
+
+    interactions.ShowGameGuide("", false);
+    world.StepSeconds(1.0);
+    expectStacked({nextStep, distance}, "once the tip is gone");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionManager.h"
-#include "game/storage/DataManager.h"
+#include "game/common/PopupManager.h"
 #include "game/guide/NextStepHint.h"
 #include "game/shop/SaleLedger.h"
 #include "game/storage/Collectable.h"
+#include "game/storage/DataManager.h"
+#include "game/storage/interaction/GameInteractions.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -46,6 +48,15 @@ TEST_F(NextStepHintTest, AfterAWinItSaysLoadTheItemsThenDriveToTheShopUntilTheSa
     EXPECT_EQ(Shown(), "") << "quiet while another auction runs";
     AuctionManager::Instance().isAuctionInProgress = false;
     EXPECT_EQ(Shown(), NextStepHint::kDriveToShop);
+
+    engine::GameObject& interactionsObject = world.Create("Interactions");
+    auto& interactions = interactionsObject.AddComponent<GameInteractions>();
+    engine::GameObject& tip = world.Create("Tip", &interactionsObject.transform());
+    interactions.txtGameguide = &tip.AddComponent<engine::ui::Text>();
+    PopupManager::Instance().interactions = &interactions;
+    EXPECT_EQ(Shown(), "") << "the tutorial's tip says what to do";
+    tip.SetActive(false);
+    EXPECT_EQ(Shown(), NextStepHint::kDriveToShop) << "back once the tip is gone";
 
     SaleLedger::Instance().Close();
     EXPECT_EQ(Shown(), "") << "everything sold";
