@@ -8,14 +8,35 @@
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 
+void GuideItemLoadOnTruck::OnEnable() {
+    VehicleManager::OnVehicleEnter += engine::Bind(this, &GuideItemLoadOnTruck::VehicleEntered);
+    VehicleManager::OnVehicleExit += engine::Bind(this, &GuideItemLoadOnTruck::VehicleExited);
+}
+
+void GuideItemLoadOnTruck::OnDisable() {
+    VehicleManager::OnVehicleEnter -= engine::Bind(this, &GuideItemLoadOnTruck::VehicleEntered);
+    VehicleManager::OnVehicleExit -= engine::Bind(this, &GuideItemLoadOnTruck::VehicleExited);
+}
+
 void GuideItemLoadOnTruck::Start() {
-    IdleVehicle* parked = VehicleManager::Instance().idleVehicle.Get();
-    if (trigger && parked != nullptr) {
-        trigger->SetParent(&parked->transform(), false);
-        trigger->SetLocalPosition(kBedOffset);
-        trigger->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    }
+    if (IdleVehicle* parked = VehicleManager::Instance().idleVehicle.Get()) PutVolumeOn(parked->transform());
     ShowCount();
+}
+
+void GuideItemLoadOnTruck::VehicleEntered(engine::Transform& parked) {
+    // The parked vehicle is destroyed once the driven one takes its place: the volume waits under the step.
+    if (trigger && trigger->parent() == &parked) trigger->SetParent(&transform(), false);
+}
+
+void GuideItemLoadOnTruck::VehicleExited(engine::Transform& parked) {
+    PutVolumeOn(parked);
+}
+
+void GuideItemLoadOnTruck::PutVolumeOn(engine::Transform& vehicle) {
+    if (!trigger) return;
+    trigger->SetParent(&vehicle, false);
+    trigger->SetLocalPosition(kBedOffset);
+    trigger->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }
 
 void GuideItemLoadOnTruck::OnEnter(engine::GameObject& item) {
