@@ -24,8 +24,12 @@ void GuideItemLoadOnTruck::Start() {
 }
 
 void GuideItemLoadOnTruck::VehicleEntered(engine::Transform& parked) {
-    // The parked vehicle is destroyed once the driven one takes its place: the volume waits under the step.
-    if (trigger && trigger->parent() == &parked) trigger->SetParent(&transform(), false);
+    // The parked vehicle is destroyed once the driven one takes its place: the volume waits under the step,
+    // switched off so that it counts nothing until it is on the next parked one.
+    if (!trigger || trigger->parent() != &parked) return;
+    trigger->SetParent(&transform(), false);
+    trigger->gameObject().SetActive(false);
+    currObj.Reset();
 }
 
 void GuideItemLoadOnTruck::VehicleExited(engine::Transform& parked) {
@@ -37,6 +41,7 @@ void GuideItemLoadOnTruck::PutVolumeOn(engine::Transform& vehicle) {
     trigger->SetParent(&vehicle, false);
     trigger->SetLocalPosition(kBedOffset);
     trigger->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    trigger->gameObject().SetActive(true);
 }
 
 void GuideItemLoadOnTruck::OnEnter(engine::GameObject& item) {
