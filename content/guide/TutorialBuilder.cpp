@@ -158,6 +158,12 @@ const std::map<std::string, ComponentBuilder, std::less<>>& ComponentBuilders() 
          [](engine::GameObject& step, const json&, LevelBuild&) { step.AddComponent<SignInAuction>(); }},
         {"EnterCar",
          [](engine::GameObject& step, const json&, LevelBuild&) { step.AddComponent<EnterCar>(); }},
+        {"ParkAtWonUnit",
+         [](engine::GameObject& step, const json& fields, LevelBuild&) {
+             auto& park = step.AddComponent<ParkAtWonUnit>();
+             park.distanceValue = Field<float>(fields, "distanceValue", ParkAtWonUnit::kDefaultDistance);
+             if (park.distanceValue <= 0.0f) throw StepError{"\"distanceValue\" must be positive"};
+         }},
         {"ReachAuctionPoint", [](engine::GameObject& step, const json& fields,
                                  LevelBuild& build) { Listed<ReachAuctionPoint>(step, fields, build); }},
         {"WinAuction", [](engine::GameObject& step, const json& fields,

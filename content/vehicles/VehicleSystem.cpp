@@ -7,6 +7,7 @@
 #include "content/items/ItemObject.h"
 #include "content/player/PlayerRig.h"
 #include "content/vehicles/HoverOverChaseTarget.h"
+#include "content/world/TownLayout.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,11 +60,14 @@ engine::FollowCamera& BuildChaseCamera(engine::Scene& scene, engine::Transform& 
     settings.offset = {0.0f, 3.4f, -8.0f};
     settings.lookAtOffset = {0.0f, 1.2f, 0.0f};
     settings.levelFrame = true;
-    // Walls, buildings, trees and other cars push the camera in; the player, the load in the bed and
-    // loose items do not.
+    // Walls, buildings, tree trunks, posts and other cars push the camera in; the player, the load in the
+    // bed and loose items do not, and nor do the tree crowns overhanging the kerb, which would pull it into
+    // the cab under every tree of a street. It passes through the leaves instead, whose inner faces are not
+    // drawn, so the pickup stays in view.
     settings.collisionRadius = kChaseCollisionRadius;
     settings.collisionMask = engine::LayerMask::kEverything & ~engine::LayerMask::Of(kPlayerLayer) &
-                             ~engine::LayerMask::Of(kItemLayer) & ~engine::LayerMask::Of(kStudioLayer);
+                             ~engine::LayerMask::Of(kItemLayer) & ~engine::LayerMask::Of(kStudioLayer) &
+                             ~engine::LayerMask::Of(layout::kFoliageLayer);
     follow.SetSettings(settings);
     return follow;
 }

@@ -11,9 +11,10 @@ class Animator;
 namespace content {
 
 // Poses a seated figure from its animator's parameters, as an animation controller would: the float
-// "IdleValue" picks one of three idle poses (hands on the lap, arms folded, chin on hand), the trigger
-// "Point" raises the right arm to bid for a moment, "Win" throws both arms up and "Lose" slumps the figure
-// until it is shown again. The limbs ease towards each pose, with a little breathing and glancing about.
+// "IdleValue" picks one of three idle poses (hands on the lap, arms folded, arms hanging at the sides), the
+// trigger "Point" raises the right arm to bid for a moment, "Win" throws both arms up and "Lose" slumps the
+// figure, forearms on the thighs, until it is shown again. The limbs ease towards each pose, with a little
+// breathing and glancing about. Arms bend only at the elbow and only forwards, as arms do.
 class FigurePoser : public engine::Component {
 public:
     enum class Pose { Idle, Point, Win, Lose };
@@ -26,6 +27,9 @@ public:
     engine::Ref<engine::Transform> head;
     engine::Ref<engine::Transform> leftArm;
     engine::Ref<engine::Transform> rightArm;
+    // The forearms hinge at the elbows, under the arms.
+    engine::Ref<engine::Transform> leftForearm;
+    engine::Ref<engine::Transform> rightForearm;
     // Offsets the idle motion so neighbours do not move in step.
     float phase = 0.0f;
 
@@ -44,6 +48,8 @@ private:
         glm::vec3 head{0.0f};
         glm::vec3 leftArm{0.0f};
         glm::vec3 rightArm{0.0f};
+        glm::vec3 leftForearm{0.0f};
+        glm::vec3 rightForearm{0.0f};
     };
 
     void ReadTriggers();

@@ -32,6 +32,8 @@ constexpr glm::vec4 kChairSeat = Rgb(150, 120, 84);
 constexpr glm::vec3 kHip{0.0f, 0.52f, -0.02f};
 constexpr glm::vec3 kNeck{0.0f, 0.6f, 0.0f};
 constexpr glm::vec3 kShoulder{0.27f, 0.5f, 0.0f};
+// The elbow, below the shoulder in the upper arm's space.
+constexpr glm::vec3 kElbow{0.0f, -0.28f, 0.0f};
 }  // namespace
 
 FigureKit::FigureKit() {
@@ -62,10 +64,14 @@ FigureKit::FigureKit() {
         torso.Box({0, 0.6f, 0}, {0.1f, 0.06f, 0.1f}, kSkins[i]);
         m_Torsos.push_back(torso.Bake("Figure Torso"));
 
-        MeshBaker arm;
-        arm.Box({0, -0.24f, 0}, {0.12f, 0.52f, 0.13f}, kShirts[i]);
-        arm.Box({0, -0.56f, 0}, {0.1f, 0.13f, 0.11f}, kSkins[i]);
-        m_Arms.push_back(arm.Bake("Figure Arm"));
+        // The sleeve runs on over the elbow, so no gap opens as the forearm bends.
+        MeshBaker upperArm;
+        upperArm.Box({0, -0.15f, 0}, {0.12f, 0.34f, 0.13f}, kShirts[i]);
+        m_UpperArms.push_back(upperArm.Bake("Figure Upper Arm"));
+        MeshBaker forearm;
+        forearm.Box({0, -0.12f, 0}, {0.11f, 0.26f, 0.12f}, kShirts[i]);
+        forearm.Box({0, -0.3f, 0}, {0.1f, 0.12f, 0.11f}, kSkins[i]);
+        m_Forearms.push_back(forearm.Bake("Figure Forearm"));
 
         MeshBaker head;
         head.Box({0, 0.17f, 0}, {0.24f, 0.28f, 0.25f}, kSkins[i]);
@@ -92,10 +98,14 @@ engine::GameObject& FigureKit::Build(TownKit& kit, engine::Transform& parent, co
     kit.Drawn("Legs", &figure.transform(), m_Legs[i], kit.painted(), glm::vec3(0.0f));
     engine::GameObject& torso = kit.Drawn("Torso", &figure.transform(), m_Torsos[i], kit.painted(), kHip);
     engine::GameObject& head = kit.Drawn("Head", &torso.transform(), m_Heads[i], kit.painted(), kNeck);
-    engine::GameObject& left = kit.Drawn("Left Arm", &torso.transform(), m_Arms[i], kit.painted(),
+    engine::GameObject& left = kit.Drawn("Left Arm", &torso.transform(), m_UpperArms[i], kit.painted(),
                                          {-kShoulder.x, kShoulder.y, kShoulder.z});
     engine::GameObject& right =
-        kit.Drawn("Right Arm", &torso.transform(), m_Arms[i], kit.painted(), kShoulder);
+        kit.Drawn("Right Arm", &torso.transform(), m_UpperArms[i], kit.painted(), kShoulder);
+    engine::GameObject& leftForearm =
+        kit.Drawn("Forearm", &left.transform(), m_Forearms[i], kit.painted(), kElbow);
+    engine::GameObject& rightForearm =
+        kit.Drawn("Forearm", &right.transform(), m_Forearms[i], kit.painted(), kElbow);
 
     auto& animator = figure.AddComponent<engine::Animator>();
     auto& poser = figure.AddComponent<FigurePoser>();
@@ -104,6 +114,8 @@ engine::GameObject& FigureKit::Build(TownKit& kit, engine::Transform& parent, co
     poser.head = head.transform();
     poser.leftArm = left.transform();
     poser.rightArm = right.transform();
+    poser.leftForearm = leftForearm.transform();
+    poser.rightForearm = rightForearm.transform();
     poser.phase = phase;
     return figure;
 }

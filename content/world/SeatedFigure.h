@@ -27,7 +27,8 @@ public:
     FigureKit();
 
     // A seated figure at a local position, facing `yawDegrees` (0 faces +Z), with its chair, an Animator and
-    // a FigurePoser. Its limbs are the children "Torso" (with "Head", "Left Arm", "Right Arm").
+    // a FigurePoser. Its limbs are the children "Torso" (with "Head", "Left Arm", "Right Arm"); each arm
+    // bends at its elbow, its child "Forearm".
     engine::GameObject& Build(TownKit& kit, engine::Transform& parent, const glm::vec3& position,
                               float yawDegrees, int look, float phase) const;
 
@@ -35,7 +36,8 @@ private:
     std::shared_ptr<engine::Mesh> m_Chair;
     std::vector<std::shared_ptr<engine::Mesh>> m_Legs;
     std::vector<std::shared_ptr<engine::Mesh>> m_Torsos;
-    std::vector<std::shared_ptr<engine::Mesh>> m_Arms;
+    std::vector<std::shared_ptr<engine::Mesh>> m_UpperArms;
+    std::vector<std::shared_ptr<engine::Mesh>> m_Forearms;
     std::vector<std::shared_ptr<engine::Mesh>> m_Heads;
 };
 

@@ -133,7 +133,7 @@ public:
                         Uniform(0, 360));
         tree.transform().SetLocalScale(glm::vec3(scale));
         m_Kit.Solid(tree.transform(), {0, 1.0f, 0}, {0.45f, 2.0f, 0.45f});
-        // The crown is solid to the chase camera, so it is kept out of the leaves.
+        // The crown is solid to the look ray, so nothing is aimed at through the leaves.
         for (const Foliage& part : TreeFoliage(variant)) {
             if (part.cone) {
                 // The box inside the cone's lower half.

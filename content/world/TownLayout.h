@@ -14,8 +14,9 @@ inline constexpr std::array<float, 3> kStreetLines = {-50.0f, 0.0f, 50.0f};
 inline constexpr float kRoadHalfWidth = 5.0f;
 inline constexpr float kSidewalkWidth = 3.0f;
 inline constexpr float kKerb = 0.15f;
-// The trees' crowns: solid to the chase camera's cast, which keeps it out of the leaves, and to nothing
-// else, so a pickup under a low crown drives on instead of wedging its cab under it.
+// The trees' crowns: solid to the look ray and the path arrow on foot, so neither reaches through the
+// leaves, and to nothing else: a pickup under a low crown drives on instead of wedging its cab under it,
+// and the chase camera behind it stays at its distance.
 inline constexpr int kFoliageLayer = 14;
 // The ring streets end at the outer crossings; the middle streets run on to the world's edge.
 inline constexpr float kRingEnd = 50.0f + kRoadHalfWidth;

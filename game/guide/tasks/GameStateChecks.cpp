@@ -1,12 +1,18 @@
 #include "game/guide/tasks/GameStateChecks.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionScreen.h"
 #include "game/auction/AuctionUi.h"
 #include "game/common/PopupManager.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/DataManager.h"
+#include "game/storage/WonUnitKeeper.h"
 #include "sdk/core/storage/StorageManager.h"
 
 namespace guide_checks {
@@ -52,6 +58,17 @@ bool ShopScreenShown() {
 bool ItemsLoaded() {
     const auto& stock = DataManager::Instance().collectables;
     return stock != nullptr && !stock->empty();
+}
+
+std::optional<float> ParkedPickupToWonGoods() {
+    if (VehicleManager::IsInstanceNull() || WonUnitKeeper::IsInstanceNull()) return std::nullopt;
+    const IdleVehicle* pickup = VehicleManager::Instance().idleVehicle.Get();
+    const engine::Transform* goods = WonUnitKeeper::Instance().UnsoldPack();
+    if (pickup == nullptr || goods == nullptr) return std::nullopt;
+    const engine::Transform* bed = pickup->truckPoint ? pickup->truckPoint.Get() : &pickup->transform();
+    glm::vec3 between = goods->position() - bed->position();
+    between.y = 0.0f;
+    return glm::length(between);
 }
 
 int Coins() {

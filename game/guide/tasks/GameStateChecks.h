@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // What the tutorial's task steps watch in the game, read from the game's own single instances.
 namespace guide_checks {
 
@@ -15,6 +17,9 @@ bool DrivingControlsShown();
 bool ShopScreenShown();
 // The vehicle's load, as gathered when it was last entered, holds at least one item.
 bool ItemsLoaded();
+// How far the parked pickup's load bed stands from the goods of a won unit still to be sold, on the level.
+// Nothing while no pickup stands parked (the player is at the wheel) or no won goods wait.
+std::optional<float> ParkedPickupToWonGoods();
 int Coins();
 
 }  // namespace guide_checks

@@ -8,14 +8,40 @@
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 
+void GuideItemLoadOnTruck::OnEnable() {
+    VehicleManager::OnVehicleEnter += engine::Bind(this, &GuideItemLoadOnTruck::VehicleEntered);
+    VehicleManager::OnVehicleExit += engine::Bind(this, &GuideItemLoadOnTruck::VehicleExited);
+}
+
+void GuideItemLoadOnTruck::OnDisable() {
+    VehicleManager::OnVehicleEnter -= engine::Bind(this, &GuideItemLoadOnTruck::VehicleEntered);
+    VehicleManager::OnVehicleExit -= engine::Bind(this, &GuideItemLoadOnTruck::VehicleExited);
+}
+
 void GuideItemLoadOnTruck::Start() {
-    IdleVehicle* parked = VehicleManager::Instance().idleVehicle.Get();
-    if (trigger && parked != nullptr) {
-        trigger->SetParent(&parked->transform(), false);
-        trigger->SetLocalPosition(kBedOffset);
-        trigger->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    }
+    if (IdleVehicle* parked = VehicleManager::Instance().idleVehicle.Get()) PutVolumeOn(parked->transform());
     ShowCount();
+}
+
+void GuideItemLoadOnTruck::VehicleEntered(engine::Transform& parked) {
+    // The parked vehicle is destroyed once the driven one takes its place: the volume waits under the step,
+    // switched off so that it counts nothing until it is on the next parked one.
+    if (!trigger || trigger->parent() != &parked) return;
+    trigger->SetParent(&transform(), false);
+    trigger->gameObject().SetActive(false);
+    currObj.Reset();
+}
+
+void GuideItemLoadOnTruck::VehicleExited(engine::Transform& parked) {
+    PutVolumeOn(parked);
+}
+
+void GuideItemLoadOnTruck::PutVolumeOn(engine::Transform& vehicle) {
+    if (!trigger) return;
+    trigger->SetParent(&vehicle, false);
+    trigger->SetLocalPosition(kBedOffset);
+    trigger->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    trigger->gameObject().SetActive(true);
 }
 
 void GuideItemLoadOnTruck::OnEnter(engine::GameObject& item) {

@@ -33,6 +33,12 @@ bool EnterCar::IsComplete() const {
     return guide_checks::DrivingControlsShown();
 }
 
+bool ParkAtWonUnit::IsComplete() const {
+    if (guide_checks::DrivingControlsShown()) return false;
+    const std::optional<float> distance = guide_checks::ParkedPickupToWonGoods();
+    return distance && *distance <= distanceValue;
+}
+
 bool GoToLocalPawnShop::IsComplete() const {
     return guide_checks::ShopScreenShown();
 }

@@ -52,6 +52,24 @@ protected:
     bool IsComplete() const override;
 };
 
+// Done once the player has got out of the pickup with its load bed near the won unit: near enough to carry
+// the goods over, as from the street in front of the site or its forecourt. Getting out anywhere else, or
+// walking there without the pickup, leaves the step waiting.
+class ParkAtWonUnit : public PolledTaskStep {
+public:
+    // A pickup stopped in either lane in front of a site has its bed 18 to 25 m from the middle of the
+    // unit; the car park is more than 40 m from every unit.
+    static constexpr float kDefaultDistance = 25.0f;
+
+    // How near the load bed must stand to the won unit's goods, in metres on the level.
+    float distanceValue = kDefaultDistance;
+
+    ParkAtWonUnit() : PolledTaskStep(0.25) {}
+
+protected:
+    bool IsComplete() const override;
+};
+
 class GoToLocalPawnShop : public ListedTaskStep {
 public:
     GoToLocalPawnShop() : ListedTaskStep(1.0) {}

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/GameContent.h"
 #include "content/interface/HudClockAndTab.h"
 #include "content/player/PlayerRig.h"
@@ -429,7 +431,8 @@ TEST_F(GamePlayGlTest, TheTutorialLeadsANewPlayerFromTheFirstPanelToLoadingThePi
     world.StepSeconds(AuctionPoint::kResultDelay + 1.0);
     EXPECT_EQ(world.engine().prefs().GetInt(GameGuide::kGuideLevelKey), 1) << "the first auction is done";
 
-    // The next level: fetch the pickup (here: get in where it stands and out again) and load it.
+    // The next level: fetch the pickup (here: get in where it stands, and out again on the street in front
+    // of the won unit) and load it.
     world.StepSeconds(3.0);
     ASSERT_TRUE(panel.IsReadyToContinue());
     Click(&panel.btn->transform());
@@ -448,6 +451,12 @@ TEST_F(GamePlayGlTest, TheTutorialLeadsANewPlayerFromTheFirstPanelToLoadingThePi
         ++entering;
     ASSERT_TRUE(WaitFor([&] { return guide.currentStep > entering; }, 10.0))
         << "the guide saw the player drive";
+    engine::VehicleController* driven = VehicleManager::Instance().vehicleRegistry().playerVehicle();
+    ASSERT_NE(driven, nullptr);
+    const engine::Transform& siteFront = auction.auctionPoint->transform();
+    driven->MoveTo({siteFront.position() - siteFront.forward() * 5.5f + glm::vec3(0.0f, 0.8f, 0.0f),
+                    glm::quatLookAtLH(siteFront.right(), glm::vec3(0.0f, 1.0f, 0.0f))});
+    world.StepSeconds(1.0);
     engine::Input& input = world.engine().input();
     input.ReportKey(engine::Key::E, true);
     world.Step();

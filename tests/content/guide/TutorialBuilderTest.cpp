@@ -63,6 +63,13 @@ TEST_F(TutorialBuilderTest, TheShippedTutorialReadsWholeAndEndsEachLoopLevel) {
     }
     ASSERT_NE(signInTip, nullptr);
     EXPECT_NE(dynamic_cast<const SignInAuction*>(signInTip->goal.Get()), nullptr);
+    // The tip to drive to the unit stays until the pickup stands there, wherever the player gets out before.
+    const GameGuideUI* driveTip = nullptr;
+    for (const GameGuideUI* tip : guide.gameObject().GetComponentsInChildren<GameGuideUI>(true)) {
+        if (tip->statement.rfind("Drive to the unit", 0) == 0) driveTip = tip;
+    }
+    ASSERT_NE(driveTip, nullptr);
+    EXPECT_NE(dynamic_cast<const ParkAtWonUnit*>(driveTip->goal.Get()), nullptr);
 }
 
 TEST_F(TutorialBuilderTest, ATipLeadsToTheWaitRightAfterIt) {
@@ -120,17 +127,18 @@ TEST_P(BadTutorialStep, IsReportedWithItsPlaceAndTheRestOfTheLevelIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTutorialStep,
-    testing::Values(BadStepCase{"unknown type", R"({"type": "FlyToTheMoon"})", "unknown step type"},
-                    BadStepCase{"listed before a list", R"({"type": "WinAuction", "indexUi": 0})",
-                                "before any InitTaskUI"},
-                    BadStepCase{"missing task asset", R"({"type": "InitTaskUI", "tasks": "guide/none.json"})",
-                                "cannot be read"},
-                    BadStepCase{"wrong field type", R"({"type": "AutoNextStep", "delay": "soon"})",
-                                "\"delay\" has the wrong type"},
-                    BadStepCase{"no count", R"({"type": "GuideItemLoadOnTruck"})", "totalObjects"},
-                    BadStepCase{"unknown object", R"({"type": "CheckObjectStatus", "object": "Moon"})",
-                                "unknown object"},
-                    BadStepCase{"bad list", R"({"components": []})", "non-empty list"}),
+    testing::Values(
+        BadStepCase{"unknown type", R"({"type": "FlyToTheMoon"})", "unknown step type"},
+        BadStepCase{"listed before a list", R"({"type": "WinAuction", "indexUi": 0})",
+                    "before any InitTaskUI"},
+        BadStepCase{"missing task asset", R"({"type": "InitTaskUI", "tasks": "guide/none.json"})",
+                    "cannot be read"},
+        BadStepCase{"wrong field type", R"({"type": "AutoNextStep", "delay": "soon"})",
+                    "\"delay\" has the wrong type"},
+        BadStepCase{"no count", R"({"type": "GuideItemLoadOnTruck"})", "totalObjects"},
+        BadStepCase{"no distance", R"({"type": "ParkAtWonUnit", "distanceValue": 0})", "distanceValue"},
+        BadStepCase{"unknown object", R"({"type": "CheckObjectStatus", "object": "Moon"})", "unknown object"},
+        BadStepCase{"bad list", R"({"components": []})", "non-empty list"}),
     [](const testing::TestParamInfo<BadStepCase>& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -5,7 +5,10 @@
 
 #include "content/GameContent.h"
 #include "content/world/TownLayout.h"
+#include "engine/camera/FollowCamera.h"
 #include "engine/input/Key.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -51,6 +54,31 @@ protected:
         world.engine().input().ReportKey(engine::Key::W, true);
         world.StepSeconds(seconds);
         world.engine().input().ReportKey(engine::Key::W, false);
+    }
+
+    // How far the chase camera stands from the point over the pickup it looks at, and how far it would
+    // with nothing in the way.
+    float ChaseDistance() const {
+        const engine::FollowCamera& chase = *VehicleManager::Instance().chaseCamera;
+        const glm::vec3 pivot =
+            chase.target()->position() + glm::vec3(0.0f, chase.settings().lookAtOffset.y, 0.0f);
+        return glm::distance(chase.transform().position(), pivot);
+    }
+    static float FullChaseDistance() {
+        const engine::FollowCameraSettings& settings = VehicleManager::Instance().chaseCamera->settings();
+        return glm::length(settings.offset - settings.lookAtOffset);
+    }
+    // The solid colliders (crowns aside) that the chase camera's near plane would reach into.
+    std::vector<std::string> SolidsAroundTheChaseCamera() const {
+        const engine::FollowCamera& chase = *VehicleManager::Instance().chaseCamera;
+        std::vector<std::string> inside;
+        for (const engine::Collider* solid : engine::Physics::OverlapSphere(
+                 chase.transform().position(), 0.3f, chase.settings().collisionMask,
+                 engine::QueryTriggerInteraction::Ignore)) {
+            if (!solid->transform().IsChildOf(chase.target()->root()))
+                inside.push_back(solid->transform().parent()->gameObject().name());
+        }
+        return inside;
     }
 
     testing_support::TestWorld world{{.frameSeconds = 1.0 / 30.0}};
@@ -103,8 +131,7 @@ TEST_F(DrivingThroughTownTest, APickupDrivenIntoThePondIsSetBackOnABankFacingAwa
     }
 }
 
-// Street trees hang their crowns low over the kerb; a pickup driving under one passes beneath the leaves,
-// which stop only the chase camera.
+// Street trees hang their crowns low over the kerb; a pickup driving under one passes beneath the leaves.
 TEST_F(DrivingThroughTownTest, APickupDrivesOnUnderALowTreeCrown) {
     ASSERT_NE(driven(), nullptr) << "the player got in";
     // The lowest crown over open ground, with room to drive under it beside its trunk.
@@ -131,6 +158,41 @@ TEST_F(DrivingThroughTownTest, APickupDrivesOnUnderALowTreeCrown) {
     const glm::vec3 at = driven()->transform().position();
     EXPECT_GT(at.x, trunk.x + 2.0f) << "it got past the tree at (" << trunk.x << ", " << trunk.z << ")";
     EXPECT_GT(driven()->transform().up().y, 0.95f) << "on its wheels";
+}
+
+// Along the fronts of the middle street, close to the kerb, the pickup passes under one crown after another:
+// the chase camera stays behind it at its distance. Backed up to a front, the camera comes in short of the
+// wall.
+TEST_F(DrivingThroughTownTest, TheChaseCameraStaysBehindUnderTheStreetTreesAndComesInAtAWall) {
+    ASSERT_NE(driven(), nullptr) << "the player got in";
+    // Westwards in the north lane, the pickup's side a hand's width from the kerb, past the offices with
+    // their canopies, 3 m on beyond the pavement with its trees and lamps.
+    const float lane = content::layout::kRoadHalfWidth - 0.95f - 0.1f;
+    const glm::quat west = glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0, 1, 0));
+    const float full = FullChaseDistance();
+    float nearest = full;
+    float nearestAt = 0.0f;
+    for (float x = 48.0f; x > 2.0f; x -= 8.0f * static_cast<float>(world.FrameSeconds())) {
+        driven()->MoveTo({{x, 0.8f, lane}, west});
+        world.Step();
+        if (x > 36.0f) continue;  // the camera catching up
+        if (ChaseDistance() < nearest) {
+            nearest = ChaseDistance();
+            nearestAt = x;
+        }
+        ASSERT_EQ(SolidsAroundTheChaseCamera(), std::vector<std::string>{}) << "at x " << x;
+    }
+    EXPECT_GT(nearest, full * 0.95f) << "pulled in at x " << nearestAt;
+
+    // Stopped on the pavement facing the street, its tailgate a metre from an office front.
+    const float front = 8.0f - 0.15f;
+    driven()->MoveTo(
+        {{19.0f, 1.0f, front - 1.0f - 2.5f}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))});
+    world.StepSeconds(1.0);
+    EXPECT_LT(ChaseDistance(), 4.0f);
+    EXPECT_LT(VehicleManager::Instance().chaseCamera->transform().position().z, front - 0.3f)
+        << "in front of the wall";
+    EXPECT_EQ(SolidsAroundTheChaseCamera(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -19,9 +19,13 @@
 #include "game/guide/tasks/InitTaskUI.h"
 #include "game/guide/tasks/MiniTaskSystem.h"
 #include "game/guide/tasks/PolledTaskSteps.h"
+#include "game/player/vehicles/IdleVehicle.h"
+#include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ShopScreen.h"
 #include "game/storage/Collectable.h"
 #include "game/storage/DataManager.h"
+#include "game/storage/StorageItemPack.h"
+#include "game/storage/WonUnitKeeper.h"
 #include "game/storage/interaction/Placeable.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "tests/game/guide/GuideFixture.h"
@@ -75,11 +79,35 @@ public:
         return step;
     }
 
+    // A won unit's goods waiting at the origin, and the pickup parked `away` metres off along X, its load
+    // bed 1.5 m behind its middle.
+    void WinAUnit() {
+        world.Create("WonUnitKeeper").AddComponent<WonUnitKeeper>();
+        engine::GameObject& goods = world.Create("Contents");
+        auto& pack = goods.AddComponent<StorageItemPack>();
+        engine::GameObject& item = world.Create("Lamp", &goods.transform());
+        pack.collectable.emplace_back(&item.AddComponent<Collectable>());
+        WonUnitKeeper::Instance().RecordPurchase("Maple Lane", pack);
+        world.Create("VehicleManager").AddComponent<VehicleManager>();
+    }
+    void ParkThePickup(float away) {
+        if (m_Pickup != nullptr) world.engine().world().Destroy(*m_Pickup);
+        m_Pickup = &world.Create("Pickup");
+        m_Pickup->transform().SetPosition({away, 0.0f, 0.0f});
+        auto& parked = m_Pickup->AddComponent<IdleVehicle>();
+        engine::GameObject& bed = world.Create("TruckPoint", &m_Pickup->transform());
+        bed.transform().SetLocalPosition({0.0f, 1.0f, -1.5f});
+        parked.truckPoint = &bed.transform();
+    }
+
     void LoadOneItem() {
         engine::GameObject& item = world.Create("Item");
         item.SetActive(false);
         DataManager::Instance().collectables->emplace_back(&item.AddComponent<Collectable>());
     }
+
+private:
+    engine::GameObject* m_Pickup = nullptr;
 };
 
 struct PolledCase {
@@ -118,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TaskWorld& w) { w.LoadOneItem(); }, 1.0},
         PolledCase{"EnterCar", [](TaskWorld& w) { w.Under<EnterCar>(); },
                    [](TaskWorld& w) { w.driving->SetActive(true); }, 1.0},
+        // Got out in the car park first, 60 m off: only getting out in front of the unit counts.
+        PolledCase{"ParkAtWonUnit",
+                   [](TaskWorld& w) {
+                       w.WinAUnit();
+                       w.ParkThePickup(60.0f);
+                       w.Under<ParkAtWonUnit>().distanceValue = 25.0f;
+                   },
+                   [](TaskWorld& w) { w.ParkThePickup(20.0f); }, 0.25},
         PolledCase{"GoToLocalPawnShop", [](TaskWorld& w) { w.Under<GoToLocalPawnShop>(); },
                    [](TaskWorld& w) { w.shop->SetActive(true); }, 1.0},
         PolledCase{"SellItemsOnPawnShop",
