@@ -8,6 +8,7 @@
 #include "game/common/PopupManager.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/RouteGuide.h"
+#include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/ShopManager.h"
 
@@ -18,9 +19,11 @@ namespace {
 std::string DestinationName(const engine::Transform& target) {
     if (!ShopManager::IsInstanceNull() && ShopManager::Instance().locationPoint.Get() == &target)
         return "Pawn shop";
-    if (RouteGuide::GoodsToLoad() == &target)
-        return VehicleManager::IsInstanceNull() || !VehicleManager::Instance().runningCar ? "Your pickup"
-                                                                                          : "Your unit";
+    if (RouteGuide::GoodsToLoad() == &target) {
+        const IdleVehicle* parked =
+            VehicleManager::IsInstanceNull() ? nullptr : VehicleManager::Instance().idleVehicle.Get();
+        return parked != nullptr && &parked->transform() == &target ? "Your pickup" : "Your unit";
+    }
     const std::optional<AuctionDetail>& current = AuctionManager::Instance().currAuctionDetail;
     return current ? current->signInDetails.placeName : "Destination";
 }

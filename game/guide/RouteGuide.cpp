@@ -6,6 +6,7 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
 #include "game/guide/PathSystem.h"
+#include "game/guide/tasks/GameStateChecks.h"
 #include "game/player/vehicles/IdleVehicle.h"
 #include "game/player/vehicles/VehicleManager.h"
 #include "game/shop/SaleLedger.h"
@@ -40,9 +41,12 @@ engine::Transform* RouteGuide::GoodsToLoad() {
     const auto& loaded = DataManager::Instance().collectables;
     if (loaded && !loaded->empty()) return nullptr;
     const VehicleManager& vehicles = VehicleManager::Instance();
-    if (vehicles.runningCar) {
-        return WonUnitKeeper::IsInstanceNull() ? nullptr : WonUnitKeeper::Instance().UnsoldPack();
-    }
+    engine::Transform* goods =
+        WonUnitKeeper::IsInstanceNull() ? nullptr : WonUnitKeeper::Instance().UnsoldPack();
+    if (vehicles.runningCar) return goods;
+    // Out of a pickup parked by the unit, the way leads on in to the goods, not back to the pickup.
+    const std::optional<float> apart = guide_checks::ParkedPickupToWonGoods();
+    if (goods != nullptr && apart && *apart <= RouteGuide::kParkedByTheUnitMetres) return goods;
     IdleVehicle* pickup = vehicles.idleVehicle.Get();
     return pickup != nullptr ? &pickup->transform() : nullptr;
 }

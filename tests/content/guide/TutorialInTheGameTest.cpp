@@ -132,6 +132,12 @@ protected:
         ASSERT_EQ(VehicleManager::Instance().vehicleRegistry().playerVehicle(), nullptr) << "out again";
     }
 
+    // The way's distance line as the player reads it.
+    std::string WayShown() {
+        engine::Transform* line = world.FindInActiveScene("Route Distance Text");
+        return line != nullptr ? line->gameObject().GetComponent<engine::ui::Text>()->text() : "";
+    }
+
     static engine::ui::Rect RectOf(const engine::Transform& element) {
         return static_cast<const engine::ui::RectTransform&>(element).ScreenRect();
     }
@@ -211,6 +217,8 @@ TEST_F(TutorialInTheGameTest, TheDriveToTheUnitEndsOnlyWhenThePickupStandsInFron
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(Tip().text(), "Drive to the unit and get out there") << "the guide still waits for the drive";
     EXPECT_EQ(taskLine.text().find("Items Collected"), std::string::npos);
+    EXPECT_EQ(WayShown().rfind("Your pickup", 0), 0u)
+        << "out in the car park, the way leads back to the pickup";
 
     // Onto the street in front of the site, in its near lane, heading along it.
     const engine::Transform& front = site->transform();
@@ -220,6 +228,7 @@ TEST_F(TutorialInTheGameTest, TheDriveToTheUnitEndsOnlyWhenThePickupStandsInFron
         pickup.MoveTo({inFront, along});
     }));
     EXPECT_TRUE(TipReadWhile(2.0, "Look at an item"));
+    EXPECT_EQ(WayShown().rfind("Your unit", 0), 0u) << "out by the unit, the way leads on in to the goods";
     // The count shows once the tip has been read.
     world.StepSeconds(7.0);
     EXPECT_EQ(taskLine.text(), "Items Collected: 0 / 3");
