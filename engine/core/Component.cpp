@@ -11,11 +11,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+static_assert(sizeof(Component) <= 64, "a component's own fields fill one cache line");
 
-Transform& Component::transform() const {
-    return m_GameObject->transform();
-}
+Component::~Component() = default;
 
 World& Component::GetWorld() const {
     return m_GameObject->scene().world();

@@ -30,7 +30,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *m_GameObject; }
-    Transform& transform() const;
+    // Kept by the component itself, so an update that moves its object reads no line of the game object.
+    Transform& transform() const { return *m_Transform; }
 
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
@@ -103,16 +104,20 @@ private:
     static constexpr std::uint8_t kUpdateHook = 2;
     static constexpr std::uint8_t kLateUpdateHook = 4;
 
+    // A game object's transform is made with it and never replaced, so the pointer holds for the
+    // component's whole life. The flags are bits so that a component's fields fit in one cache line, which
+    // keeps a transform's pose on the two lines after it.
     GameObject* m_GameObject = nullptr;
-    int m_ExecutionOrder = 0;
+    Transform* m_Transform = nullptr;
     std::uint64_t m_SceneOrder = 0;
-    bool m_Enabled = true;
-    bool m_Awoken = false;
-    bool m_CreationPending = false;
-    bool m_EnableCallbackActive = false;
-    bool m_Started = false;
-    bool m_DestroyRequested = false;
-    bool m_Destroyed = false;
+    int m_ExecutionOrder = 0;
+    bool m_Enabled : 1 = true;
+    bool m_Awoken : 1 = false;
+    bool m_CreationPending : 1 = false;
+    bool m_EnableCallbackActive : 1 = false;
+    bool m_Started : 1 = false;
+    bool m_DestroyRequested : 1 = false;
+    bool m_Destroyed : 1 = false;
     std::uint8_t m_UnusedHooks = 0;
 };
 

@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform
     : m_Scene(&scene), m_Name(std::move(name)) {
     m_Transform = transform.get();
     m_Transform->m_GameObject = this;
+    m_Transform->m_Transform = m_Transform;
     m_Transform->m_Awoken = true;
     m_Components.push_back(std::move(transform));
 }
@@ -43,6 +44,7 @@ void GameObject::RefreshActiveInHierarchy() {
 Component& GameObject::Attach(std::unique_ptr<Component> component, int executionOrder) {
     Component& attached = *component;
     attached.m_GameObject = this;
+    attached.m_Transform = m_Transform;
     attached.m_ExecutionOrder = executionOrder;
     m_Components.push_back(std::move(component));
     m_Scene->world().OnAttached(attached);

@@ -202,8 +202,12 @@ void World::ForEachActive(Pass pass, std::uint8_t skippedHooks) {
     // removed only loses its component.
     for (std::size_t i = 0; i < m_Active.size(); ++i) {
         // The components lie apart from the list: ask for one a few calls ahead, so that in a large scene
-        // its memory is on its way while the ones before it run.
-        if (i + kPrefetchAhead < m_Active.size()) __builtin_prefetch(m_Active[i + kPrefetchAhead].component);
+        // its memory is on its way while the ones before it run. One the pass skips is not asked for: a
+        // pass most components leave empty would otherwise fetch them all for nothing.
+        if (i + kPrefetchAhead < m_Active.size()) {
+            const Entry& ahead = m_Active[i + kPrefetchAhead];
+            if ((ahead.unusedHooks & skippedHooks) == 0) __builtin_prefetch(ahead.component);
+        }
         if ((m_Active[i].unusedHooks & skippedHooks) != 0) continue;
         Component* component = m_Active[i].component;
         if (component == nullptr || !component->m_Started) continue;

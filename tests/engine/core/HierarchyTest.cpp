@@ -209,6 +209,33 @@ TEST_F(HierarchyTest, ReparentingIntoOwnSubtreeIsIgnored) {
     EXPECT_EQ(child.transform().parent(), &root.transform());
 }
 
+// A component keeps its object's transform at hand: it must stay the object's own wherever the object moves,
+// under another parent, into another scene or back among the roots.
+TEST_F(HierarchyTest, AComponentsTransformIsItsObjectsWhereverTheObjectMoves) {
+    engine::Scene& other = world.engine().scenes().CreateScene("Other");
+    GameObject& parent = world.Create("parent");
+    GameObject& elsewhere = other.CreateGameObject("elsewhere");
+    GameObject& moved = world.Create("moved");
+    const Tagged& tagged = moved.AddComponent<Tagged>();
+    struct Move {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Move moves[] = {
+        {"as added", [] {}},
+        {"under a parent", [&] { moved.transform().SetParent(&parent.transform()); }},
+        {"into another scene", [&] { moved.transform().SetParent(&elsewhere.transform()); }},
+        {"back among the roots", [&] { moved.transform().SetParent(nullptr); }},
+    };
+    for (const Move& move : moves) {
+        move.apply();
+        EXPECT_EQ(&tagged.transform(), &moved.transform()) << move.name;
+        EXPECT_EQ(&moved.transform().transform(), &moved.transform()) << move.name;
+        EXPECT_EQ(&tagged.transform().gameObject(), &moved) << move.name;
+    }
+    EXPECT_EQ(&moved.scene(), &other);
+}
+
 TEST_F(HierarchyTest, ComponentsInChildrenAndParents) {
     GameObject& root = world.Create("root");
     GameObject& middle = world.Create("middle", &root.transform());
