@@ -26,11 +26,6 @@ struct UnitPieces {
         std::make_shared<engine::Mesh>(engine::MakeSphere(1.0f, 10, 6));
 };
 
-// The longest side of a box's cells: a bigger box is cut into a grid so that its triangles stay short
-// enough (a cell's diagonal under 36 m, a quarter of the town's fog) for the renderer to work the fog out at
-// their corners.
-constexpr float kLongestCellSide = 24.0f;
-
 const UnitPieces& Pieces() {
     static const UnitPieces pieces;
     return pieces;
@@ -50,13 +45,7 @@ void MeshBaker::Box(const glm::vec3& center, const glm::vec3& size, const glm::v
 
 void MeshBaker::Box(const glm::vec3& center, const glm::vec3& size, float yawDegrees,
                     const glm::vec4& color) {
-    const glm::ivec3 cells =
-        glm::max(glm::ivec3(glm::ceil(glm::abs(size) / kLongestCellSide)), glm::ivec3(1));
-    if (cells == glm::ivec3(1)) {
-        m_Parts.push_back({m_Box.get(), m_Frame * Placed(center, yawDegrees, size), color});
-    } else {
-        Part(engine::MakeBox(glm::vec3(1.0f), cells), Placed(center, yawDegrees, size), color);
-    }
+    m_Parts.push_back({m_Box.get(), m_Frame * Placed(center, yawDegrees, size), color});
 }
 
 void MeshBaker::Wedge(const glm::vec3& center, const glm::vec3& size, float yawDegrees,

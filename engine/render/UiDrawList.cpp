@@ -60,9 +60,11 @@ void UiDrawList::AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], 
     for (int i = 0; i < 4; ++i)
         m_Vertices.push_back(UiVertex{corners[i], uvs[i], color});
     const bool opaque = IsOpaque(texture, &m_Vertices[base]);
-    const bool sameBatch = !m_Commands.empty() && m_Commands.back().texture == texture &&
-                           m_Commands.back().clipRect == clipRect && m_Commands.back().opaque == opaque;
-    if (!sameBatch) {
+    const bool sameBatch =
+        !m_Commands.empty() && m_Commands.back().texture == texture && m_Commands.back().clipRect == clipRect;
+    if (sameBatch) {
+        m_Commands.back().opaque = m_Commands.back().opaque && opaque;
+    } else {
         m_Commands.push_back(
             UiDrawCommand{texture, static_cast<std::uint32_t>(m_Indices.size()), 0, clipRect, opaque});
     }
@@ -89,12 +91,12 @@ glm::vec4 UiDrawList::PlainColorOfQuad(std::uint32_t firstIndex) const {
 
 std::optional<std::uint32_t> UiDrawList::ScreenCoverStart(const glm::vec2& screenSize) const {
     for (auto command = m_Commands.rbegin(); command != m_Commands.rend(); ++command) {
-        if (command->clipRect || !command->opaque) continue;
+        if (command->clipRect) continue;
         // Latest first; each quad is six indices, the first of them its first corner.
         for (std::uint32_t first = command->firstIndex + command->indexCount; first > command->firstIndex;) {
             first -= 6;
             const UiVertex* corner = &m_Vertices[m_Indices[first]];
-            if (SpansScreen(corner, screenSize) && SampledTexel(command->texture, corner)) return first;
+            if (SpansScreen(corner, screenSize) && IsOpaque(command->texture, corner)) return first;
         }
     }
     return std::nullopt;

@@ -23,8 +23,8 @@ struct UiDrawCommand {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::optional<glm::vec4> clipRect;  // x, y, width, height in screen pixels
-    // Every quad opaque at every corner and sampling only opaque texels: drawn without blending, which
-    // spares a software renderer reading back each pixel it covers.
+    // Every quad of it opaque at every corner and sampling only opaque texels: drawn without blending,
+    // which spares a software renderer reading back each pixel it covers.
     bool opaque = false;
 };
 
@@ -33,7 +33,7 @@ public:
     void Clear();
 
     // Adds a quad from its four corners (bottom-left, bottom-right, top-right, top-left), merging into the
-    // last command when the texture, clip and opacity are the same, so a whole canvas batches into few draws.
+    // last command when the texture and clip are the same, so a whole canvas batches into few draws.
     void AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
                  const glm::vec4& color, const std::optional<glm::vec4>& clipRect = std::nullopt);
 

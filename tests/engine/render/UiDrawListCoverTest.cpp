@@ -103,8 +103,8 @@ TEST(UiDrawListCoverTest, APictureOrARenderTargetNeverCounts) {
     EXPECT_FALSE(picture.ScreenCoverStart(kScreen).has_value());
 }
 
-// Opaque quads draw without blending, so a command holds only quads that agree on it.
-TEST(UiDrawListCoverTest, OpaqueAndSeeThroughQuadsGoToCommandsOfTheirOwn) {
+// A command draws without blending only when every quad of it is opaque; opacity never splits a batch.
+TEST(UiDrawListCoverTest, ACommandIsOpaqueOnlyWhenEveryQuadOfItIs) {
     const Atlas atlas;
     struct Case {
         std::string what;
@@ -120,18 +120,10 @@ TEST(UiDrawListCoverTest, OpaqueAndSeeThroughQuadsGoToCommandsOfTheirOwn) {
     for (const Case& c : cases) {
         UiDrawList list;
         Add(list, c.quad);
-        EXPECT_EQ(list.commands().at(0).opaque, c.opaque) << c.what;
+        Add(list, MakeQuad({20, 0}, {30, 10}, 1.0f, c.quad.texture, {0.625f, 0.5f}));
+        ASSERT_EQ(list.commands().size(), 1u) << c.what;
+        EXPECT_EQ(list.commands()[0].opaque, c.opaque) << c.what;
     }
-
-    UiDrawList list;
-    Add(list, MakeQuad({0, 0}, {10, 10}));
-    Add(list, MakeQuad({20, 0}, {30, 10}));
-    Add(list, MakeQuad({40, 0}, {50, 10}, 0.5f));
-    Add(list, MakeQuad({60, 0}, {70, 10}));
-    ASSERT_EQ(list.commands().size(), 3u);
-    EXPECT_EQ(list.commands()[0].indexCount, 12u);
-    EXPECT_FALSE(list.commands()[1].opaque);
-    EXPECT_EQ(list.commands()[2].firstIndex, 18u);
 }
 
 TEST(UiDrawListCoverTest, ACoverPaintsItsTintTimesTheTexelItSamples) {

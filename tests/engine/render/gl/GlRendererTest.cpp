@@ -509,9 +509,9 @@ TEST_F(GlRendererTest, FogOnHugeTrianglesFollowsTheDistanceOfEachPixel) {
         drawn.SetSharedMesh(std::make_shared<engine::Mesh>(engine::MakePlane(big.meshSize)));
         ground.transform().SetLocalScale(glm::vec3(big.scale));
         const engine::Image image = Draw();
-        ExpectColorNear(image, {centre.x, 0}, {255, 0, 0}, 2);  // the ground a few metres ahead
-        const glm::ivec2 farOff = ScreenPixelOf({0.0f, -1.0f, 59.0f});
-        EXPECT_GT(Rgb(image, farOff.x, farOff.y - 2).g, 200);
+        ExpectColorNear(image, {centre.x, 0}, {255, 0, 0}, 2);           // the ground a few metres ahead
+        const glm::ivec2 farOff = ScreenPixelOf({0.0f, -1.0f, 150.0f});  // past the fog's end
+        ExpectColorNear(image, farOff, {0, 255, 0}, 2);
     }
 }
 
