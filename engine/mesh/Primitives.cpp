@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/mesh/FlatMeshBuilder.h"
@@ -39,6 +40,31 @@ void AddRectangle(FlatMeshBuilder& builder, const glm::vec3& center, const glm::
     const std::array<glm::vec3, 4> corners{center - right - upward, center - right + upward,
                                            center + right + upward, center + right - upward};
     builder.AddFace(corners, kQuadUvs);
+}
+
+// The same rectangle made of `columns` x `rows` faces, its texture spread across them all.
+void AddRectangle(FlatMeshBuilder& builder, const glm::vec3& center, const glm::vec3& outward,
+                  const glm::vec3& up, float halfWidth, float halfHeight, int columns, int rows) {
+    if (columns == 1 && rows == 1) return AddRectangle(builder, center, outward, up, halfWidth, halfHeight);
+    const glm::vec3 right = glm::cross(up, -outward) * halfWidth;
+    const glm::vec3 upward = up * halfHeight;
+    const glm::vec3 origin = center - right - upward;
+    const auto at = [&](int column, int row) {
+        const glm::vec2 uv(static_cast<float>(column) / static_cast<float>(columns),
+                           static_cast<float>(row) / static_cast<float>(rows));
+        return std::pair{origin + 2.0f * (right * uv.x + upward * uv.y), uv};
+    };
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const auto [p0, uv0] = at(column, row);
+            const auto [p1, uv1] = at(column, row + 1);
+            const auto [p2, uv2] = at(column + 1, row + 1);
+            const auto [p3, uv3] = at(column + 1, row);
+            const std::array<glm::vec3, 4> corners{p0, p1, p2, p3};
+            const std::array<glm::vec2, 4> uvs{uv0, uv1, uv2, uv3};
+            builder.AddFace(corners, uvs);
+        }
+    }
 }
 
 // Revolves a profile of (radius, y) points, bottom to top, around the Y axis. Profile points of radius 0
@@ -88,18 +114,26 @@ void AppendArc(std::vector<glm::vec2>& profile, float radius, float centerY, flo
 }  // namespace
 
 Mesh MakeBox(const glm::vec3& size) {
+    return MakeBox(size, glm::ivec3(1));
+}
+
+Mesh MakeBox(const glm::vec3& size, const glm::ivec3& cells) {
     RequirePositive("box", "width", size.x);
     RequirePositive("box", "height", size.y);
     RequirePositive("box", "depth", size.z);
+    RequireAtLeast("box", "cells across", cells.x, 1);
+    RequireAtLeast("box", "cells up", cells.y, 1);
+    RequireAtLeast("box", "cells deep", cells.z, 1);
     const glm::vec3 half = size * 0.5f;
     FlatMeshBuilder builder;
     const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-    AddRectangle(builder, z * half.z, z, y, half.x, half.y);
-    AddRectangle(builder, -z * half.z, -z, y, half.x, half.y);
-    AddRectangle(builder, x * half.x, x, y, half.z, half.y);
-    AddRectangle(builder, -x * half.x, -x, y, half.z, half.y);
-    AddRectangle(builder, y * half.y, y, z, half.x, half.z);
-    AddRectangle(builder, -y * half.y, -y, z, half.x, half.z);
+    // Faces that meet along an edge cut it alike, so the cells' corners match up along it.
+    AddRectangle(builder, z * half.z, z, y, half.x, half.y, cells.x, cells.y);
+    AddRectangle(builder, -z * half.z, -z, y, half.x, half.y, cells.x, cells.y);
+    AddRectangle(builder, x * half.x, x, y, half.z, half.y, cells.z, cells.y);
+    AddRectangle(builder, -x * half.x, -x, y, half.z, half.y, cells.z, cells.y);
+    AddRectangle(builder, y * half.y, y, z, half.x, half.z, cells.x, cells.z);
+    AddRectangle(builder, -y * half.y, -y, z, half.x, half.z, cells.x, cells.z);
     return builder.Build("Box");
 }
 

@@ -11,6 +11,9 @@ namespace engine {
 // at least 2 for a sphere). A size that is not positive or too few facets throw std::invalid_argument.
 
 Mesh MakeBox(const glm::vec3& size = glm::vec3(1.0f));
+// The same box with each face cut into a grid: `cells` along X, Y and Z (at least 1 each), for a big box
+// whose triangles must stay short.
+Mesh MakeBox(const glm::vec3& size, const glm::ivec3& cells);
 // Facing +Y; `size` is its extent along X and Z.
 Mesh MakePlane(const glm::vec2& size = glm::vec2(1.0f));
 // A ramp: a prism whose sloped top rises from the bottom front edge (-Z) to the top back edge (+Z).

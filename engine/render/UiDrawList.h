@@ -23,6 +23,9 @@ struct UiDrawCommand {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::optional<glm::vec4> clipRect;  // x, y, width, height in screen pixels
+    // Every quad of it opaque at every corner and sampling only opaque texels: drawn without blending,
+    // which spares a software renderer reading back each pixel it covers.
+    bool opaque = false;
 };
 
 class UiDrawList {
@@ -36,8 +39,13 @@ public:
 
     // Where the drawing can start on a screen of `screenSize` pixels: the first index of the last quad that
     // paints every pixel of it in an opaque plain colour, unclipped, since nothing drawn before that quad
-    // (the 3D view below included) can show. None when no quad covers the screen so.
+    // (the 3D view below included) can show; that quad is as good as clearing the screen to its colour.
+    // None when no quad covers the screen so.
     std::optional<std::uint32_t> ScreenCoverStart(const glm::vec2& screenSize) const;
+
+    // The colour the quad from `firstIndex` paints: its tint times the one texel it samples (see
+    // ScreenCoverStart).
+    glm::vec4 PlainColorOfQuad(std::uint32_t firstIndex) const;
 
     const std::vector<UiVertex>& vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& indices() const { return m_Indices; }

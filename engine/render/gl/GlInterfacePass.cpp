@@ -32,14 +32,23 @@ GlInterfacePass::GlInterfacePass(GlProgram program)
     glUniform1i(m_Program.Uniform("uTexture"), 0);
 }
 
-void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize, std::uint32_t firstIndex,
-                           GlTextureCache& textures, std::uint64_t frame, RenderStats& stats) {
+void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
+                           std::optional<std::uint32_t> cover, GlTextureCache& textures, std::uint64_t frame,
+                           RenderStats& stats) {
     if (list.commands().empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    std::uint32_t firstIndex = 0;
+    if (cover) {
+        // A clear fills the screen far faster than a quad the size of it, to the same pixels.
+        const glm::vec4 color = list.PlainColorOfQuad(*cover);
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        firstIndex = *cover + 6;
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glUseProgram(m_Program.get());
@@ -70,6 +79,11 @@ void GlInterfacePass::Draw(const UiDrawList& list, const glm::ivec2& screenSize,
                       static_cast<GLsizei>(std::ceil(std::max(clip.w, 0.0f))));
         } else {
             glDisable(GL_SCISSOR_TEST);
+        }
+        if (command.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,

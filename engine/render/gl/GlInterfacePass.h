@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -13,13 +14,15 @@ class GlTextureCache;
 class UiDrawList;
 struct RenderStats;
 
-// Draws the interface's triangles over the screen in their order, blended, clipped to their rectangles.
+// Draws the interface's triangles over the screen in their order, clipped to their rectangles, blended
+// unless they are opaque.
 class GlInterfacePass {
 public:
     explicit GlInterfacePass(GlProgram program);
 
-    // Draws from the list's index `firstIndex` on: what comes before it is hidden under a later quad.
-    void Draw(const UiDrawList& list, const glm::ivec2& screenSize, std::uint32_t firstIndex,
+    // With a `cover` (see UiDrawList::ScreenCoverStart) the screen is cleared to the covering quad's colour
+    // and the drawing goes on after it: what comes before is hidden.
+    void Draw(const UiDrawList& list, const glm::ivec2& screenSize, std::optional<std::uint32_t> cover,
               GlTextureCache& textures, std::uint64_t frame, RenderStats& stats);
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -17,6 +19,23 @@ struct Vertex {
     glm::vec2 uv;
     glm::vec4 color;
 };
+
+float LongestTriangleEdge(const Mesh& mesh) {
+    const std::vector<glm::vec3>& positions = mesh.positions();
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    float longest2 = 0.0f;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= positions.size()) continue;
+        const glm::vec3& a = positions[indices[i]];
+        const glm::vec3& b = positions[indices[i + 1]];
+        const glm::vec3& c = positions[indices[i + 2]];
+        const glm::vec3 ab = b - a;
+        const glm::vec3 bc = c - b;
+        const glm::vec3 ca = a - c;
+        longest2 = std::max({longest2, glm::dot(ab, ab), glm::dot(bc, bc), glm::dot(ca, ca)});
+    }
+    return std::sqrt(longest2);
+}
 
 void Attribute(unsigned location, int components, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -81,6 +100,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) const {
     PointInstancesAt(0);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices().size());
+    gpu.longestEdge = LongestTriangleEdge(mesh);
     gpu.version = mesh.version();
 }
 

@@ -22,6 +22,7 @@ public:
         GlName vertices;
         GlName indices;
         GLsizei indexCount = 0;
+        float longestEdge = 0.0f;  // of any triangle, in the mesh's own units
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/constants.hpp>
 
@@ -46,24 +47,29 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const SceneManager& scenes, const
     }
     std::vector<MeshProgram> meshPrograms;
     for (int fogMode = 0; fogMode < kFogModes; ++fogMode) {
-        for (const bool textured : {false, true}) {
-            const std::string defines =
-                "#define FOG_MODE " + std::to_string(fogMode) + "\n" + (textured ? "#define TEXTURED\n" : "");
-            std::optional<GlProgram> mesh =
-                GlProgram::Build("mesh", kMeshVertexShader, kMeshFragmentShader, failure, defines);
-            if (!mesh) return nullptr;
-            const GlProgram& program = *mesh;
-            const MeshUniforms uniforms{
-                program.Uniform("uViewProjection"), program.Uniform("uScreenShift"),
-                program.Uniform("uViewportSize"),   program.Uniform("uColor"),
-                program.Uniform("uEmission"),       program.Uniform("uUnlit"),
-                program.Uniform("uSolid"),          program.Uniform("uTowardSun"),
-                program.Uniform("uSunColor"),       program.Uniform("uAmbient"),
-                program.Uniform("uCameraPosition"), program.Uniform("uFogParameters"),
-                program.Uniform("uFogColor"),       program.Uniform("uTextureTransform")};
-            glUseProgram(program.get());
-            glUniform1i(program.Uniform("uTexture"), 0);
-            meshPrograms.push_back(MeshProgram{std::move(*mesh), uniforms});
+        for (const bool fogPerPixel : {false, true}) {
+            // Without fog there is nothing to work out per pixel.
+            if (fogPerPixel && fogMode == 0) continue;
+            for (const bool textured : {false, true}) {
+                const std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n" +
+                                            (fogPerPixel ? "#define FOG_PER_PIXEL\n" : "") +
+                                            (textured ? "#define TEXTURED\n" : "") + std::string(kMeshFog);
+                std::optional<GlProgram> mesh =
+                    GlProgram::Build("mesh", kMeshVertexShader, kMeshFragmentShader, failure, defines);
+                if (!mesh) return nullptr;
+                const GlProgram& program = *mesh;
+                const MeshUniforms uniforms{
+                    program.Uniform("uViewProjection"), program.Uniform("uScreenShift"),
+                    program.Uniform("uViewportSize"),   program.Uniform("uColor"),
+                    program.Uniform("uEmission"),       program.Uniform("uUnlit"),
+                    program.Uniform("uSolid"),          program.Uniform("uTowardSun"),
+                    program.Uniform("uSunColor"),       program.Uniform("uAmbient"),
+                    program.Uniform("uCameraPosition"), program.Uniform("uFogParameters"),
+                    program.Uniform("uFogColor"),       program.Uniform("uTextureTransform")};
+                glUseProgram(program.get());
+                glUniform1i(program.Uniform("uTexture"), 0);
+                meshPrograms.push_back(MeshProgram{std::move(*mesh), uniforms});
+            }
         }
     }
     std::optional<GlProgram> interface =
@@ -81,9 +87,42 @@ GlRenderer::GlRenderer(const SceneManager& scenes, const Screen& screen, Logger&
       m_Meshes(m_InstanceBuffer.get()),
       m_Interface(std::move(interfaceProgram)) {}
 
-const GlRenderer::MeshProgram& GlRenderer::MeshVariant(const FramePlan& plan, bool textured) const {
-    return m_MeshPrograms[static_cast<std::size_t>(FogModeNumber(plan.settings.fogMode) * 2 +
-                                                   (textured ? 1 : 0))];
+const GlRenderer::MeshProgram& GlRenderer::MeshVariant(const FramePlan& plan, bool textured,
+                                                       bool fogPerPixel) const {
+    const int fogMode = FogModeNumber(plan.settings.fogMode);
+    const int fogVariant = fogMode == 0 ? 0 : fogMode * 4 - 2 + (fogPerPixel ? 2 : 0);
+    return m_MeshPrograms[static_cast<std::size_t>(fogVariant + (textured ? 1 : 0))];
+}
+
+float GlRenderer::LongestVertexFoggedEdge(const RenderSettings& settings) {
+    // The distance into the fog blended between the corners of triangles no longer than this stays within
+    // a few hundredths of the fog's full change of the true one, which a player cannot tell apart.
+    constexpr float kStepsAcrossTheFog = 4.0f;
+    switch (settings.fogMode) {
+        case FogMode::Off:
+            return std::numeric_limits<float>::infinity();
+        case FogMode::Linear:
+            return std::max(settings.fogEnd - settings.fogStart, 0.0f) / kStepsAcrossTheFog;
+        case FogMode::Exponential:
+        case FogMode::ExponentialSquared:
+            // The fog thickens most steeply over a distance of about one over its density.
+            return settings.fogDensity > 0.0f ? 1.0f / (settings.fogDensity * kStepsAcrossTheFog)
+                                              : std::numeric_limits<float>::infinity();
+    }
+    return 0.0f;
+}
+
+bool GlRenderer::NeedsFogPerPixel(const DrawBatch& batch, const ViewPlan& view, float longestVertexFoggedEdge,
+                                  RenderStats& stats) {
+    if (std::isinf(longestVertexFoggedEdge)) return false;
+    const float longestEdge = PrepareMesh(*batch.mesh, stats).longestEdge;
+    float largestScale = 0.0f;
+    for (std::uint32_t i = batch.firstItem; i < batch.firstItem + batch.itemCount; ++i) {
+        const glm::mat4& model = view.items[i].model;
+        for (int axis = 0; axis < 3; ++axis)
+            largestScale = std::max(largestScale, glm::length(glm::vec3(model[axis])));
+    }
+    return longestEdge * largestScale > longestVertexFoggedEdge;
 }
 
 void GlRenderer::UseProgram(const MeshProgram& program) {
@@ -113,7 +152,7 @@ void GlRenderer::Draw(const FramePlan& plan, RenderStats& stats) {
         }
     }
     if (plan.interface != nullptr)
-        m_Interface.Draw(*plan.interface, plan.screenSize, cover.value_or(0), m_Textures, m_Frame, stats);
+        m_Interface.Draw(*plan.interface, plan.screenSize, cover, m_Textures, m_Frame, stats);
     m_Meshes.ForgetUnused(m_Frame);
     m_Textures.ForgetUnused(m_Frame);
 }
@@ -153,11 +192,15 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
-    for (const bool textured : {false, true}) {
-        const MeshProgram& program = MeshVariant(plan, textured);
-        UseProgram(program);
-        SetSceneUniforms(program.uniforms, view, plan);
+    for (const bool fogPerPixel : {false, true}) {
+        for (const bool textured : {false, true}) {
+            if (fogPerPixel && plan.settings.fogMode == FogMode::Off) continue;
+            const MeshProgram& program = MeshVariant(plan, textured, fogPerPixel);
+            UseProgram(program);
+            SetSceneUniforms(program.uniforms, view, plan);
+        }
     }
+    const float longestVertexFoggedEdge = LongestVertexFoggedEdge(plan.settings);
     UploadInstances(view);
 
     const Material* current = nullptr;
@@ -173,7 +216,8 @@ void GlRenderer::DrawView(const ViewPlan& view, const FramePlan& plan, RenderSta
             glDepthMask(GL_FALSE);
         }
         const Texture* texture = TextureIn(*batch.material, view);
-        const MeshProgram& program = MeshVariant(plan, texture != nullptr);
+        const bool fogPerPixel = NeedsFogPerPixel(batch, view, longestVertexFoggedEdge, stats);
+        const MeshProgram& program = MeshVariant(plan, texture != nullptr, fogPerPixel);
         if (&program != m_CurrentProgram) {
             UseProgram(program);
             current = nullptr;
@@ -263,8 +307,9 @@ void GlRenderer::DrawInstanced(const DrawBatch& batch, RenderStats& stats) {
 
 void GlRenderer::DrawOutlines(const ViewPlan& view, const FramePlan& plan, RenderStats& stats) {
     if (view.outlines.empty()) return;
-    // The outline's solid colour needs no texture and no fog.
-    const MeshProgram& program = MeshVariant(plan, false);
+    // The outline's solid colour needs no texture; its fog is worked out per pixel, since the outlined
+    // meshes may be long.
+    const MeshProgram& program = MeshVariant(plan, false, true);
     if (&program != m_CurrentProgram) UseProgram(program);
     const MeshUniforms& uniforms = program.uniforms;
     // First the outlined surfaces, where they are seen, into the stencil only; then copies of them shifted

@@ -35,7 +35,8 @@ private:
         GLint viewProjection, screenShift, viewportSize, color, emission, unlit, solid, towardSun, sunColor,
             ambient, cameraPosition, fogParameters, fogColor, textureTransform;
     };
-    // One variant of the mesh shader: a fog mode, with or without a texture.
+    // One variant of the mesh shader: a fog mode, worked out per vertex or per pixel, with or without a
+    // texture.
     struct MeshProgram {
         GlProgram program;
         MeshUniforms uniforms;
@@ -45,7 +46,11 @@ private:
     GlRenderer(const SceneManager& scenes, const Screen& screen, Logger& log,
                std::vector<MeshProgram> meshPrograms, GlProgram interfaceProgram);
 
-    const MeshProgram& MeshVariant(const FramePlan& plan, bool textured) const;
+    const MeshProgram& MeshVariant(const FramePlan& plan, bool textured, bool fogPerPixel) const;
+    // How long a triangle may be in the world for the fog worked out at its corners to look right.
+    static float LongestVertexFoggedEdge(const RenderSettings& settings);
+    bool NeedsFogPerPixel(const DrawBatch& batch, const ViewPlan& view, float longestVertexFoggedEdge,
+                          RenderStats& stats);
     void UseProgram(const MeshProgram& program);
     void DrawView(const ViewPlan& view, const FramePlan& plan, RenderStats& stats);
     // Readies the view's meshes and textures without drawing them.
@@ -60,7 +65,8 @@ private:
     void DrawOutlinedItem(const ViewPlan& view, const OutlineDraw& outline, RenderStats& stats);
     const GlMeshCache::GpuMesh& PrepareMesh(const Mesh& mesh, RenderStats& stats);
 
-    std::vector<MeshProgram> m_MeshPrograms;  // by fog mode, then untextured before textured
+    // Without fog, then by fog mode with the fog per vertex before per pixel; untextured before textured.
+    std::vector<MeshProgram> m_MeshPrograms;
     const MeshProgram* m_CurrentProgram = nullptr;
     GlName m_InstanceBuffer;
     GlMeshCache m_Meshes;

@@ -20,6 +20,9 @@ uniform float uSolid;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#ifdef TEXTURED
+uniform vec4 uTextureTransform;  // scale in xy, offset in zw
+#endif
 #if FOG_MODE != 0
 uniform vec3 uCameraPosition;
 #endif
@@ -30,7 +33,11 @@ out vec4 vColor;
 out vec2 vUv;
 #endif
 #if FOG_MODE != 0
+#ifdef FOG_PER_PIXEL
 out vec3 vFromCamera;
+#else
+out float vFog;
+#endif
 #endif
 
 void main() {
@@ -47,12 +54,16 @@ void main() {
     vec4 base = uSolid > 0.5 ? uColor : uColor * aColor;
 #ifdef TEXTURED
     vColor = vec4(base.rgb * light, base.a);
-    vUv = aUv;
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
 #else
     vColor = vec4(base.rgb * light + uEmission, base.a);
 #endif
 #if FOG_MODE != 0
+#ifdef FOG_PER_PIXEL
     vFromCamera = world.xyz - uCameraPosition;
+#else
+    vFog = FogCoordinate(length(world.xyz - uCameraPosition));
+#endif
 #endif
     gl_Position = clip;
 }
@@ -63,22 +74,52 @@ in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform vec3 uEmission;
-uniform vec4 uTextureTransform;  // scale in xy, offset in zw
+uniform vec4 uTextureTransform;
 uniform sampler2D uTexture;
 #endif
 #if FOG_MODE != 0
+#ifdef FOG_PER_PIXEL
 in vec3 vFromCamera;
-uniform vec3 uFogParameters;  // start, end, density
-uniform vec3 uFogColor;
+#else
+in float vFog;
+#endif
 #endif
 
 out vec4 fragColor;
 
+void main() {
+#ifdef TEXTURED
+    // A scrolled or scaled texture tiles; textures are clamped at their edges otherwise.
+    vec2 uv = vUv;
+    if (uTextureTransform != vec4(1.0, 1.0, 0.0, 0.0)) uv = fract(uv);
+    vec4 texel = texture(uTexture, uv);
+    vec4 color = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
+#else
+    vec4 color = vColor;
+#endif
 #if FOG_MODE != 0
-float Visibility(float distance) {
+#ifdef FOG_PER_PIXEL
+    float visibility = clamp(FogCoordinate(length(vFromCamera)), 0.0, 1.0);
+#else
+    float visibility = clamp(vFog, 0.0, 1.0);
+#endif
+    color.rgb = mix(uFogColor, color.rgb, visibility);
+#endif
+    fragColor = color;
+}
+)glsl";
+
+const std::string_view kMeshFog = R"glsl(
+#if FOG_MODE != 0
+uniform vec3 uFogParameters;  // start, end, density
+uniform vec3 uFogColor;
+
+// The visibility left at a distance, before it is clamped to 0..1: linear fog's is a straight line through
+// the distance, so between a triangle's corners it blends as exactly as the distance does.
+float FogCoordinate(float distance) {
 #if FOG_MODE == 1
     float span = max(uFogParameters.y - uFogParameters.x, 0.0001);
-    return clamp((uFogParameters.y - distance) / span, 0.0, 1.0);
+    return (uFogParameters.y - distance) / span;
 #elif FOG_MODE == 2
     return exp(-uFogParameters.z * distance);
 #else
@@ -87,23 +128,6 @@ float Visibility(float distance) {
 #endif
 }
 #endif
-
-void main() {
-#ifdef TEXTURED
-    // A scrolled or scaled texture tiles; textures are clamped at their edges otherwise.
-    vec2 uv = vUv * uTextureTransform.xy + uTextureTransform.zw;
-    if (uTextureTransform != vec4(1.0, 1.0, 0.0, 0.0)) uv = fract(uv);
-    vec4 texel = texture(uTexture, uv);
-    vec4 lit = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
-#else
-    vec4 lit = vColor;
-#endif
-#if FOG_MODE != 0
-    fragColor = vec4(mix(uFogColor, lit.rgb, Visibility(length(vFromCamera))), lit.a);
-#else
-    fragColor = lit;
-#endif
-}
 )glsl";
 
 const std::string_view kInterfaceVertexShader = R"glsl(

@@ -9,14 +9,17 @@ namespace engine {
 
 // Lit, flat-shaded meshes, instanced (each instance brings its model and normal matrices), with the sun,
 // ambient light and distance fog. With a screen shift it draws the mesh moved across the screen by that many
-// pixels: the outline pass draws shifted copies around the silhouette. The light is worked out per vertex
-// (a flat face's corners share its normal, so its pixels come out the same) and only the texture and the fog
-// per pixel, since a software renderer pays for every instruction on every pixel. Built in variants for the
-// same reason: FOG_MODE defined as 0 to 3 (off, linear, exponential, exponential squared) and TEXTURED
-// defined for materials with a texture (the others take their colour from the material and the vertices
-// alone, and draw the outline's solid colour).
+// pixels: the outline pass draws shifted copies around the silhouette. Since a software renderer pays for
+// every instruction on every pixel, the light is worked out per vertex (a flat face's corners share its
+// normal, so its pixels come out the same), and so is the distance into the fog unless FOG_PER_PIXEL is
+// defined: it blends between a triangle's corners close enough to the true distance on triangles short
+// against the fog's depth; longer ones need it per pixel. Built in variants for the same reason: FOG_MODE
+// defined as 0 to 3 (off, linear, exponential, exponential squared) and TEXTURED defined for materials with
+// a texture (the others take their colour from the material and the vertices alone, and draw the outline's
+// solid colour). kMeshFog, the fog's uniforms and curve, goes before both stages.
 extern const std::string_view kMeshVertexShader;
 extern const std::string_view kMeshFragmentShader;
+extern const std::string_view kMeshFog;
 
 // The interface's triangles in screen pixels, tinted and textured.
 extern const std::string_view kInterfaceVertexShader;

@@ -103,4 +103,52 @@ TEST(UiDrawListCoverTest, APictureOrARenderTargetNeverCounts) {
     EXPECT_FALSE(picture.ScreenCoverStart(kScreen).has_value());
 }
 
+// A command draws without blending only when every quad of it is opaque; opacity never splits a batch.
+TEST(UiDrawListCoverTest, ACommandIsOpaqueOnlyWhenEveryQuadOfItIs) {
+    const Atlas atlas;
+    struct Case {
+        std::string what;
+        Quad quad;
+        bool opaque;
+    };
+    const std::vector<Case> cases = {
+        {"plain colour", MakeQuad({0, 0}, {10, 10}), true},
+        {"the atlas's opaque block", MakeQuad({0, 0}, {10, 10}, 1.0f, &atlas, {0.625f, 0.5f}), true},
+        {"nearly opaque", MakeQuad({0, 0}, {10, 10}, 0.99f), false},
+        {"next to the atlas's clear column", MakeQuad({0, 0}, {10, 10}, 1.0f, &atlas, {0.25f, 0.5f}), false},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list;
+        Add(list, c.quad);
+        Add(list, MakeQuad({20, 0}, {30, 10}, 1.0f, c.quad.texture, {0.625f, 0.5f}));
+        ASSERT_EQ(list.commands().size(), 1u) << c.what;
+        EXPECT_EQ(list.commands()[0].opaque, c.opaque) << c.what;
+    }
+}
+
+TEST(UiDrawListCoverTest, ACoverPaintsItsTintTimesTheTexelItSamples) {
+    engine::Texture swatch("swatch", 2, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            swatch.SetPixel(x, y, 0xFF8033FFu);
+    }
+    UiDrawList list;
+    Add(list, MakeQuad({0, 0}, kScreen, 1.0f, &swatch, {0.5f, 0.5f}));
+    ASSERT_EQ(list.ScreenCoverStart(kScreen), std::optional<std::uint32_t>(0));
+    const glm::vec4 painted = list.PlainColorOfQuad(0);
+    // The tint is 0.1, 0.2, 0.3; the texel 255, 128, 51.
+    EXPECT_NEAR(painted.r, 0.1f, 1e-3f);
+    EXPECT_NEAR(painted.g, 0.2f * 128.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(painted.b, 0.3f * 51.0f / 255.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(painted.a, 1.0f);
+
+    // Where the filtered read mixes two colours the quad is not one colour, and covers nothing.
+    engine::Texture halves("halves", 2, 1);
+    halves.SetPixel(0, 0, 0xFF0000FFu);
+    halves.SetPixel(1, 0, 0x0000FFFFu);
+    UiDrawList mixed;
+    Add(mixed, MakeQuad({0, 0}, kScreen, 1.0f, &halves, {0.5f, 0.5f}));
+    EXPECT_FALSE(mixed.ScreenCoverStart(kScreen).has_value());
+}
+
 }  // namespace

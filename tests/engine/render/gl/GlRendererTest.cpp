@@ -466,15 +466,52 @@ TEST_F(GlRendererTest, EveryFogModeThinsTexturedAndPlainSurfacesAlike) {
     renderer->settings().fogStart = 1.0f;
     renderer->settings().fogEnd = 4.0f;
     renderer->settings().fogColor = glm::vec3(0.0f, 1.0f, 0.0f);
+    // The whole cube's triangles are long against this fog, which is worked out per pixel on them; the
+    // finely cut one's are short, and it is worked out at their corners.
+    const auto fineCube = std::make_shared<engine::Mesh>(engine::MakeBox(glm::vec3(1.0f), glm::ivec3(8)));
     for (const Case& fog : cases) {
         renderer->settings().fogMode = fog.mode;
         renderer->settings().fogDensity = fog.density;
-        for (const bool textured : {false, true}) {
-            SCOPED_TRACE(std::string(fog.name) + (textured ? ", textured" : ", plain"));
-            cube.sharedMaterial()->SetTexture(textured ? white : nullptr);
-            const int red = static_cast<int>(std::lround(255.0f * fog.visibility));
-            ExpectColorNear(Draw(), centre, {red, 255, red}, 2);
+        for (const bool fine : {false, true}) {
+            cube.SetSharedMesh(fine ? fineCube : cubeMesh);
+            for (const bool textured : {false, true}) {
+                SCOPED_TRACE(std::string(fog.name) + (textured ? ", textured" : ", plain") +
+                             (fine ? ", short triangles" : ", long triangles"));
+                cube.sharedMaterial()->SetTexture(textured ? white : nullptr);
+                const int red = static_cast<int>(std::lround(255.0f * fog.visibility));
+                ExpectColorNear(Draw(), centre, {red, 255, red}, 2);
+            }
         }
+    }
+}
+
+// A ground of two huge triangles, whose corners are deep in the fog, is clear of it at the player's feet
+// and fogged far off, however it is made that big.
+TEST_F(GlRendererTest, FogOnHugeTrianglesFollowsTheDistanceOfEachPixel) {
+    renderer->settings().fogMode = engine::FogMode::Linear;
+    renderer->settings().fogStart = 20.0f;
+    renderer->settings().fogEnd = 60.0f;
+    renderer->settings().fogColor = glm::vec3(0.0f, 1.0f, 0.0f);
+    camera->SetFarClipPlane(1000.0f);
+    camera->transform().SetEulerAngles(glm::vec3(10.0f, 0.0f, 0.0f));  // looking a little down
+    GameObject& ground = world.Create("ground");
+    ground.transform().SetPosition({0.0f, -1.0f, 0.0f});
+    auto& drawn = ground.AddComponent<MeshRenderer>(std::make_shared<engine::Mesh>(engine::MakePlane()),
+                                                    std::make_shared<Material>("ground", kRed));
+    drawn.sharedMaterial()->SetFloat("unlit", 1.0f);
+    struct Case {
+        const char* how;
+        glm::vec2 meshSize;
+        float scale;
+    };
+    for (const Case& big : {Case{"a big mesh", {800, 800}, 1}, Case{"a scaled-up one", {1, 1}, 800}}) {
+        SCOPED_TRACE(big.how);
+        drawn.SetSharedMesh(std::make_shared<engine::Mesh>(engine::MakePlane(big.meshSize)));
+        ground.transform().SetLocalScale(glm::vec3(big.scale));
+        const engine::Image image = Draw();
+        ExpectColorNear(image, {centre.x, 0}, {255, 0, 0}, 2);           // the ground a few metres ahead
+        const glm::ivec2 farOff = ScreenPixelOf({0.0f, -1.0f, 150.0f});  // past the fog's end
+        ExpectColorNear(image, farOff, {0, 255, 0}, 2);
     }
 }
 
