@@ -39,6 +39,12 @@ void IdleVehicle::PreReceiver(engine::GameObject& /*interactive*/, bool state) {
     EnterCar(state);
 }
 
+glm::vec3 IdleVehicle::DropPoint() const {
+    constexpr float kAboveTheBed = 0.5f;
+    const engine::Transform& bed = truckPoint ? *truckPoint : transform();
+    return bed.position() + transform().up() * kAboveTheBed;
+}
+
 void IdleVehicle::EnterCar(bool enable) {
     engine::ui::Button* button = EnterButton();
     if (button == nullptr) return;

@@ -8,13 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/common/ParkedVehicle.h"
+#include "game/storage/interaction/IDropTarget.h"
 #include "game/storage/interaction/IReceiver.h"
 
 class Collectable;
 
-// A parked vehicle. Looking at it offers the enter button; entering gathers the items lying in its load bed
-// into the trunk and hands over to the driveable version of the vehicle.
-class IdleVehicle : public ParkedVehicle, public IReceiver {
+// A parked vehicle. Looking at it offers the enter button, and an item let go while looking at it drops into
+// its load bed; entering gathers the items lying in the bed into the trunk and hands over to the driveable
+// version of the vehicle.
+class IdleVehicle : public ParkedVehicle, public IReceiver, public IDropTarget {
 public:
     static constexpr float kDefaultRadius = 5.0f;
 
@@ -36,6 +38,8 @@ public:
     void Receiver(engine::GameObject& interactive) override;
     // The pointer moved on or off the vehicle: the enter button follows.
     void PreReceiver(engine::GameObject& interactive, bool state) override;
+    // Over the middle of the load bed, high enough for an item to fall in clear of its walls.
+    glm::vec3 DropPoint() const override;
 
     void EnterCar(bool enable);
     // The enter button.

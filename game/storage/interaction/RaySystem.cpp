@@ -8,9 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/InputSystem.h"
 #include "game/common/PlayerManager.h"
+#include "game/storage/interaction/IDropTarget.h"
 
 namespace {
 constexpr float kShortestDirection = 0.00001f;
@@ -105,9 +107,22 @@ void RaySystem::HandleInput() {
         if (PlayerManager::Instance().IsHandEmpty()) {
             if (IInteraction* target = interactable.Get()) target->Interact(nullptr);
         } else {
+            MoveCarriedItemToDropTarget();
             FPS::InputSystem::Instance().Throw();
         }
     }
+}
+
+void RaySystem::MoveCarriedItemToDropTarget() {
+    const engine::Transform* looked = previousObject.Get();
+    engine::Transform* carried = PlayerManager::Instance().objectHolder.Get();
+    if (looked == nullptr || carried == nullptr) return;
+    const IDropTarget* target = looked->gameObject().GetComponentInParent<IDropTarget>();
+    engine::Rigidbody* body = carried->gameObject().GetComponent<engine::Rigidbody>();
+    if (target == nullptr || body == nullptr) return;
+    body->MovePosition(target->DropPoint());
+    body->SetVelocity(glm::vec3(0.0f));
+    body->SetAngularVelocity(glm::vec3(0.0f));
 }
 
 void RaySystem::OnDisable() {

@@ -14,7 +14,8 @@
 #include "game/storage/interaction/InterfaceRef.h"
 
 // The look ray on the first-person camera: it targets the interactive object under the centre of the view
-// and turns short taps into interactions (or into dropping the carried item).
+// and turns short taps into interactions (or into dropping the carried item, into the drop target looked
+// at if there is one).
 class RaySystem : public engine::Component {
 public:
     static constexpr float kRange = 10.0f;
@@ -52,4 +53,6 @@ private:
     void Look();
     void ClearTarget();
     void HandleInput();
+    // Let go while the look ray is on a drop target, the carried item goes where the target takes it.
+    void MoveCarriedItemToDropTarget();
 };

@@ -2,9 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/storage/interaction/IDropTarget.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace interaction_test {
@@ -71,6 +73,39 @@ TEST_F(LookAndTapTest, WithTheHandFullATapDropsTheItemInstead) {
     EXPECT_EQ(throws, 1);
     EXPECT_TRUE(receiver->taps.empty());
     EXPECT_FALSE(BoxShown(panel->txtMassage01));
+}
+
+// Takes what is let go while it is looked at, as a pickup's load bed does.
+class BedStandIn : public engine::Component, public IDropTarget {
+public:
+    static constexpr glm::vec3 kPoint{0.0f, 2.0f, 3.0f};
+    glm::vec3 DropPoint() const override { return kPoint; }
+};
+
+TEST_F(LookAndTapTest, LetGoWhileLookingAtADropTargetTheItemGoesWhereItTakesIt) {
+    crate->AddComponent<BedStandIn>();
+    engine::GameObject& carried = world.Create("Carried");
+    const glm::vec3 hanging{0.0f, -1.0f, 1.0f};
+    carried.transform().SetPosition(hanging);
+    carried.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.2f));
+    carried.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+    player->objectHolder = &carried.transform();
+    struct Case {
+        const char* where;
+        float yaw;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {{"looking away", 180.0f, hanging},
+                          {"looking at the target", 0.0f, BedStandIn::kPoint}};
+    for (const Case& test : cases) {
+        LookAt(test.yaw);
+        Step(2);
+        Tap(2);
+        Step(2);
+        EXPECT_LT(glm::distance(carried.transform().position(), test.expected), 0.05f) << test.where;
+        player->objectHolder = &carried.transform();
+    }
+    EXPECT_EQ(throws, 2) << "each tap lets go";
 }
 
 TEST_F(LookAndTapTest, LookingAtPlainGeometryLeavesNothingToTap) {
