@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionPoint.h"
+#include "game/common/PlayerManager.h"
 #include "game/guide/PathSystem.h"
 #include "game/guide/tasks/GameStateChecks.h"
 #include "game/player/vehicles/IdleVehicle.h"
@@ -44,9 +45,11 @@ engine::Transform* RouteGuide::GoodsToLoad() {
     engine::Transform* goods =
         WonUnitKeeper::IsInstanceNull() ? nullptr : WonUnitKeeper::Instance().UnsoldPack();
     if (vehicles.runningCar) return goods;
-    // Out of a pickup parked by the unit, the way leads on in to the goods, not back to the pickup.
+    // Out of a pickup parked by the unit, the way leads on in to the goods, not back to the pickup, and
+    // back to the pickup while the player carries an item out to it.
     const std::optional<float> apart = guide_checks::ParkedPickupToWonGoods();
-    if (goods != nullptr && apart && *apart <= RouteGuide::kParkedByTheUnitMetres) return goods;
+    const bool carrying = !PlayerManager::IsInstanceNull() && !PlayerManager::Instance().IsHandEmpty();
+    if (goods != nullptr && apart && *apart <= RouteGuide::kParkedByTheUnitMetres && !carrying) return goods;
     IdleVehicle* pickup = vehicles.idleVehicle.Get();
     return pickup != nullptr ? &pickup->transform() : nullptr;
 }

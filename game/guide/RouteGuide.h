@@ -26,7 +26,7 @@ public:
     // when nothing waits.
     static engine::Transform* ShownDestination();
     // While a won unit's items wait to be loaded: the won unit at the wheel or on foot with the pickup parked
-    // by it, else the parked pickup; null otherwise.
+    // by it and empty hands, else the parked pickup; null otherwise.
     static engine::Transform* GoodsToLoad();
 
 protected:

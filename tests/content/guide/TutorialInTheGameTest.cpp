@@ -229,6 +229,12 @@ TEST_F(TutorialInTheGameTest, TheDriveToTheUnitEndsOnlyWhenThePickupStandsInFron
     }));
     EXPECT_TRUE(TipReadWhile(2.0, "Look at an item"));
     EXPECT_EQ(WayShown().rfind("Your unit", 0), 0u) << "out by the unit, the way leads on in to the goods";
+    PlayerManager::Instance().objectHolder =
+        &world.engine().scenes().GetActiveScene()->CreateGameObject("Carried").transform();
+    world.StepSeconds(0.5);
+    EXPECT_EQ(WayShown().rfind("Your pickup", 0), 0u) << "carrying an item, back to the pickup";
+    PlayerManager::Instance().objectHolder.Reset();
+    world.StepSeconds(0.5);
     // The count shows once the tip has been read.
     world.StepSeconds(7.0);
     EXPECT_EQ(taskLine.text(), "Items Collected: 0 / 3");
