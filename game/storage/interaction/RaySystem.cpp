@@ -101,9 +101,12 @@ void RaySystem::HandleInput() {
         }
         return;
     }
-    // A press that the interface took can never end in a tap, however soon it is released.
-    if (PrimaryDown(input)) pressTime = IsMouseOverUI() ? kNoPress : now;
-    if (PrimaryUp(input) && !IsMouseOverUI() && now - pressTime <= kTapSeconds) {
+    // A press that the interface took can never end in a tap, however soon it is released; nor can one made
+    // on a full-screen ad over the game (its close button): the game's clock stands still under the ad, so
+    // the press would read as short however long it was, and the carried item would drop.
+    const bool covered = input.keysBlocked();
+    if (PrimaryDown(input)) pressTime = IsMouseOverUI() || covered ? kNoPress : now;
+    if (PrimaryUp(input) && !covered && !IsMouseOverUI() && now - pressTime <= kTapSeconds) {
         if (PlayerManager::Instance().IsHandEmpty()) {
             if (IInteraction* target = interactable.Get()) target->Interact(nullptr);
         } else {

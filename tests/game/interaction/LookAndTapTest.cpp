@@ -108,6 +108,26 @@ TEST_F(LookAndTapTest, LetGoWhileLookingAtADropTargetTheItemGoesWhereItTakesIt) 
     EXPECT_EQ(throws, 2) << "each tap lets go";
 }
 
+// The close button of a full-screen ad sits over the game: that press and its release are no tap on the game,
+// whether the ad is gone by the release or not.
+TEST_F(LookAndTapTest, APressOnAFullScreenAdOverTheGameIsNoTap) {
+    player->objectHolder = &world.Create("Carried").transform();
+    Step(2);
+    for (const bool goneByTheRelease : {false, true}) {
+        SCOPED_TRACE(goneByTheRelease);
+        input().SetKeysBlocked(true);
+        input().ReportMouseButton(0, true);
+        Step();
+        if (goneByTheRelease) input().SetKeysBlocked(false);
+        input().ReportMouseButton(0, false);
+        Step();
+        input().SetKeysBlocked(false);
+        EXPECT_EQ(throws, 0) << "the carried item stays in the hand";
+    }
+    Tap(2);
+    EXPECT_EQ(throws, 1) << "a tap on the game itself still drops it";
+}
+
 TEST_F(LookAndTapTest, LookingAtPlainGeometryLeavesNothingToTap) {
     engine::GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({3.0f, 0.0f, 0.0f});
