@@ -49,7 +49,8 @@ engine::Transform* RouteGuide::GoodsToLoad() {
     // back to the pickup while the player carries an item out to it.
     const std::optional<float> apart = guide_checks::ParkedPickupToWonGoods();
     const bool carrying = !PlayerManager::IsInstanceNull() && !PlayerManager::Instance().IsHandEmpty();
-    if (goods != nullptr && apart && *apart <= RouteGuide::kParkedByTheUnitMetres && !carrying) return goods;
+    if (goods != nullptr && apart && *apart <= guide_checks::kParkedByTheUnitMetres && !carrying)
+        return goods;
     IdleVehicle* pickup = vehicles.idleVehicle.Get();
     return pickup != nullptr ? &pickup->transform() : nullptr;
 }

@@ -17,10 +17,6 @@ public:
     // Scene data: found in the scene on the first frame when not set.
     engine::Ref<engine::NavigationMarkers> navigationMarkers;
 
-    // A pickup parked with its load bed this near the won goods stands by the unit (as near as the tutorial's
-    // drive to the unit asks).
-    static constexpr float kParkedByTheUnitMetres = 25.0f;
-
     // Where the player is led now: a signed-in auction's site; after a win, until its items are aboard, the
     // won unit at the wheel or with the pickup parked by it, else the parked pickup; then the pawn shop. Null
     // when nothing waits.

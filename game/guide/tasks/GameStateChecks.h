@@ -20,6 +20,10 @@ bool ItemsLoaded();
 // How far the parked pickup's load bed stands from the goods of a won unit still to be sold, on the level.
 // Nothing while no pickup stands parked (the player is at the wheel) or no won goods wait.
 std::optional<float> ParkedPickupToWonGoods();
+// A pickup whose load bed stands this near the won goods is parked by the unit: a pickup stopped in either
+// lane in front of a site has its bed 18 to 25 m from the middle of the unit; the car park is more than 40 m
+// from every unit.
+inline constexpr float kParkedByTheUnitMetres = 25.0f;
 int Coins();
 
 }  // namespace guide_checks

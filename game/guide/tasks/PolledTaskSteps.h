@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/guide/tasks/GameStateChecks.h"
 #include "game/guide/tasks/PolledTaskStep.h"
 
 namespace engine {
@@ -57,9 +58,7 @@ protected:
 // walking there without the pickup, leaves the step waiting.
 class ParkAtWonUnit : public PolledTaskStep {
 public:
-    // A pickup stopped in either lane in front of a site has its bed 18 to 25 m from the middle of the
-    // unit; the car park is more than 40 m from every unit.
-    static constexpr float kDefaultDistance = 25.0f;
+    static constexpr float kDefaultDistance = guide_checks::kParkedByTheUnitMetres;
 
     // How near the load bed must stand to the won unit's goods, in metres on the level.
     float distanceValue = kDefaultDistance;
